@@ -1,0 +1,56 @@
+#pragma once
+// The own method's search: a Nelder-Mead simplex in Kc, Ti and Td that minimises the penalty of
+// one closed-loop model run per trial.
+#include "engine/TuningResult.h"
+#include "model/SearchLimits.h"
+
+#include <functional>
+
+namespace morvex {
+
+// One model run. Kc (gain), Ti and Td (minutes) go in; the run raises each that is 0 or less to
+// 0.01 in place, and writes the trial's penalty and its raw MV and PV overshoots.
+using ModelRunCall = std::function<void(double& kc, double& ti, double& td, double& penalty,
+                                        double& mvOvershoot, double& pvOvershoot)>;
+
+struct IterationProgress {
+    int IterationCount = 0;
+    double PenaltySpread = 0; // relative spread of the simplex's penalties
+    bool Converged = false;
+};
+
+// Called once per iteration after its convergence test: the window shows the progress there and
+// yields to the user. Returns true when the search is to stop.
+using IterationHook = std::function<bool(const IterationProgress&)>;
+
+struct SearchStart {
+    double Kc = 0;
+    double Ti = 0;
+    double Td = 0;
+};
+
+struct SearchSettings {
+    double ToleranceRequired = 7; // the penalties must agree to a relative spread of 10^-t
+    double MaxIterations = 500;   // the box's value; at least one iteration is always made
+};
+
+struct SearchOutcome {
+    int IterationCount = 0;
+    bool Converged = false;
+    bool Stopped = false;
+    bool IterationLimitReached = false; // the count reached the limit; only set without a stop
+    int ModelRuns = 0;
+};
+
+// Searches from `start`. `best` is set from the first trial and then takes every trial whose
+// penalty is strictly lower; it holds the result at the end. Throws ArithmeticFault when a
+// value stops being finite.
+SearchOutcome NelderMeadSearch(const SearchStart& start, const SearchSettings& settings,
+                               const ModelRunCall& modelRun, const IterationHook& onIteration,
+                               BestTuning& best);
+
+// The overshoots in percent of the best trial. `pOnlyOffset` is the steady-state offset
+// 1/(1 + Kp Kc) of a P-only controller on a self-regulating process, 0 otherwise.
+EstimatedOvershoots OvershootsOfBest(const BestTuning& best, double pOnlyOffset);
+
+} // namespace morvex
