@@ -1,6 +1,6 @@
 #include "mainwindow/Morv.h"
 
-Morv::Morv(QWidget* parent) : QMainWindow(parent)
+Morv::Morv(morvex::Platform platform, QWidget* parent) : QMainWindow(parent), platform_(std::move(platform))
 {
     setObjectName(QStringLiteral("Morv"));
     setWindowTitle(QStringLiteral("Morvex"));
