@@ -1,0 +1,46 @@
+#pragma once
+// The events of the main window's text boxes as its handlers expect them: the character a key
+// types (which the handler may drop), entering a box, and leaving it. Leaving is handled once the
+// box that receives the focus has entered, and only when the user moved the focus between boxes:
+// a message box, a menu or another window taking the focus does not count as leaving.
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QLineEdit;
+
+namespace morvex {
+
+struct BoxEventHandlers {
+    std::function<void(int& KeyAscii)> keyPress; // sets KeyAscii to 0 to drop the key
+    std::function<void()> gotFocus;
+    std::function<void()> lostFocus;
+};
+
+class BoxEvents : public QObject {
+public:
+    explicit BoxEvents(QObject* parent) : QObject(parent) {}
+
+    void attach(QLineEdit* box, BoxEventHandlers handlers);
+
+    // A box refuses the value it was left with: it takes the focus back, selects its whole text
+    // and then shows its message. A leave that the refusal itself causes (of the box that had just
+    // received the focus) may not refuse in turn, so two boxes that both hold refused values
+    // cannot take the focus from each other without end.
+    void refuse(QLineEdit* box, const std::function<void()>& showMessage);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyPress(const BoxEventHandlers& handlers, QEvent* event);
+    void leaveLater(QLineEdit* box);
+
+    std::map<QObject*, BoxEventHandlers> handlers_;
+    bool refusing_ = false;
+    bool leaveMayRefuse_ = true;
+};
+
+} // namespace morvex
