@@ -1,19 +1,14 @@
 #include "engine/ManualStart.h"
 
+#include "display/DisplayUnits.h"
+
 namespace morvex {
 namespace {
 
+// A repeats value of 0 stays 0: the box then holds no start value.
 double MinutesOf(double value, TimeUnits units)
 {
-    switch (units) {
-    case TimeUnits::Repeats:
-        return value == 0 ? 0 : 1 / value;
-    case TimeUnits::Seconds:
-        return value / 60;
-    case TimeUnits::Minutes:
-        break;
-    }
-    return value;
+    return InternalValue(DisplayUnitOf(units), value).value_or(0);
 }
 
 std::string ZeroGainText(GainUnits units)
@@ -46,13 +41,12 @@ std::vector<std::string_view> MissingManualStartTerms(ActionsIncluded actions, c
 void ReadManualStart(const ResultBoxValues& boxes, const ControllerForm& controller,
                      const ResultUnits& units, TuningResult& result)
 {
-    double gain = boxes.Kc;
-    if (units.gain == GainUnits::PB)
-        gain = boxes.Kc == 0 ? 0 : 100 / boxes.Kc;
-    if (units.gain == GainUnits::Gain || boxes.Kc != 0) {
-        result.TuningKc = gain;
+    const std::optional<double> kc = InternalValue(DisplayUnitOf(units.gain), boxes.Kc);
+    if (kc) {
+        result.TuningKc = *kc;
         result.KcIsMaximum = false;
     }
+    const double gain = kc.value_or(0);
 
     double ti = MinutesOf(boxes.Ti, units.ti);
     double td = MinutesOf(boxes.Td, units.td);

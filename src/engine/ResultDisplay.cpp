@@ -1,5 +1,6 @@
 #include "engine/ResultDisplay.h"
 
+#include "display/DisplayUnits.h"
 #include "display/General.h"
 #include "display/NumberText.h"
 
@@ -16,18 +17,11 @@ std::string Rounded(double x)
     return std::isfinite(x) ? GeneralText(SigFig3(x)) : kMaximum;
 }
 
-// A time in minutes (a parallel setting already divided or multiplied by the gain) in its units.
-std::string TimeText(double minutes, TimeUnits units)
+// A value in gain or minutes in the checked units; "maximum" for a zero band or zero repeats.
+std::string UnitText(double internal, DisplayUnit unit)
 {
-    switch (units) {
-    case TimeUnits::Repeats:
-        return minutes == 0 ? kMaximum : Rounded(1 / minutes);
-    case TimeUnits::Seconds:
-        return Rounded(minutes * 60);
-    case TimeUnits::Minutes:
-        break;
-    }
-    return Rounded(minutes);
+    const std::optional<double> shown = ShownValue(unit, internal);
+    return shown ? Rounded(*shown) : kMaximum;
 }
 
 // The lower and upper test of one term; in a band or in repeats the boxes swap.
@@ -47,17 +41,15 @@ ShownTuning ShowInUnits(const TuningResult& result, const ControllerForm& contro
     const double kc = result.TuningKc;
     if (result.KcIsMaximum)
         shown.Kc = units.gain == GainUnits::PB ? "minimum" : kMaximum;
-    else if (units.gain == GainUnits::PB)
-        shown.Kc = kc == 0 ? kMaximum : Rounded(100 / kc);
     else
-        shown.Kc = Rounded(kc);
+        shown.Kc = UnitText(kc, DisplayUnitOf(units.gain));
 
     const bool parallel = controller.algorithm == AlgorithmType::Parallel
         && controller.actions != ActionsIncluded::Ionly && !result.KcIsMaximum && kc != 0
         && std::isfinite(kc);
     if (!parallel) {
-        shown.Ti = TimeText(result.TuningTi, units.ti);
-        shown.Td = TimeText(result.TuningTd, units.td);
+        shown.Ti = UnitText(result.TuningTi, DisplayUnitOf(units.ti));
+        shown.Td = UnitText(result.TuningTd, DisplayUnitOf(units.td));
         return shown;
     }
     // Parallel Ti is Ti/Kc and parallel Td is Kc Td, each in the checked time units.
