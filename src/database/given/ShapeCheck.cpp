@@ -3,7 +3,6 @@
 #include "database/given/StatedCells.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -23,19 +22,9 @@ Region RegionOf(const Shape& s)
 
 bool Excepted(const Shape& s, int row)
 {
-    std::string_view text = s.except;
-    while (!text.empty()) {
-        const auto start = text.find_first_not_of(' ');
-        if (start == std::string_view::npos)
-            break;
-        text.remove_prefix(start);
-        const auto end = std::min(text.find(' '), text.size());
-        double theta = 0;
-        std::from_chars(text.data(), text.data() + end, theta);
-        if (theta == TuningDatabase::ThetaTauGrid[row])
+    for (std::string_view word : Words(s.except))
+        if (Parse(word) == TuningDatabase::ThetaTauGrid[row])
             return true;
-        text.remove_prefix(end);
-    }
     return false;
 }
 

@@ -18,6 +18,14 @@ int IndexOf(const std::array<double, N>& grid, double ratio, const char* what)
     throw std::invalid_argument(std::string(what) + " " + std::to_string(ratio) + " is no breakpoint");
 }
 
+void RequireOnGrid(int row, int column)
+{
+    if (row > DatabaseRowCount || column > DatabaseColumnCount)
+        throw std::invalid_argument("a stated run leaves the grid");
+}
+
+} // namespace
+
 double Parse(std::string_view literal)
 {
     double value = 0;
@@ -41,14 +49,6 @@ std::vector<std::string_view> Words(std::string_view text)
     }
     return words;
 }
-
-void RequireOnGrid(int row, int column)
-{
-    if (row > DatabaseRowCount || column > DatabaseColumnCount)
-        throw std::invalid_argument("a stated run leaves the grid");
-}
-
-} // namespace
 
 int RowOf(double thetaTau) { return IndexOf(TuningDatabase::ThetaTauGrid, thetaTau, "θ/τ"); }
 int ColumnOf(double tsTau) { return IndexOf(TuningDatabase::TsTauGrid, tsTau, "ts/(60τ)"); }

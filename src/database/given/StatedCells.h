@@ -21,6 +21,11 @@ struct StatedCell {
 int RowOf(double thetaTau);
 int ColumnOf(double tsTau);
 
+// The literals of a space-separated list, and the number a literal stands for (throws
+// std::invalid_argument when it is none).
+std::vector<std::string_view> Words(std::string_view text);
+double Parse(std::string_view literal);
+
 // Every cell that the entries state, in the entries' order (a cell stated twice appears twice).
 // Throws std::invalid_argument when an entry starts off the grid or runs beyond it.
 std::vector<StatedCell> LayOut(std::span<const Stated> entries);
