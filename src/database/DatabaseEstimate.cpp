@@ -1,0 +1,74 @@
+#include "database/DatabaseEstimate.h"
+
+#include "database/EstimateRefusal.h"
+#include "database/GridLookup.h"
+#include "database/LoaderChoice.h"
+
+#include <cmath>
+#include <limits>
+
+namespace morvex {
+namespace {
+
+// Far beyond the grid the extrapolated logarithm of the loop gain can leave the range of a
+// double; the gain then takes the largest the search allows, as the integrating estimate does
+// for a zero effective deadtime.
+double GainFromLogarithm(double v, double Kp, double KcMax)
+{
+    if (v > std::log(std::numeric_limits<double>::max()))
+        return KcMax;
+    const double gain = std::exp(v) / Kp;
+    return std::isfinite(gain) ? gain : KcMax;
+}
+
+} // namespace
+
+std::optional<TuningEstimate> InterpolateEstimate(const TuningDatabase& database,
+                                                  ActionsIncluded actions,
+                                                  DisturbanceType disturbance,
+                                                  const EstimateInput& input,
+                                                  const SearchLimits& limits)
+{
+    const GridPoint point = LocateOnGrid(input.Theta / input.Tau, input.Ts / 60 / input.Tau);
+    const bool usesKc = actions != ActionsIncluded::Ionly;
+    const bool usesTi = actions != ActionsIncluded::Ponly;
+    const bool usesTd = actions == ActionsIncluded::PID;
+    const bool setPoint = disturbance == DisturbanceType::ChangeSP;
+
+    // A quantity that the case does not use reads no cell and stays 0.
+    const std::optional<double> logGain =
+        usesKc ? InterpolateLogarithm(database.KcTable, point) : 0.0;
+    const std::optional<double> ti = usesTi ? Interpolate(database.TiTable, point) : 0.0;
+    const std::optional<double> td = usesTd ? Interpolate(database.TdTable, point) : 0.0;
+    const std::optional<double> mv = Interpolate(database.MVovershootTable, point);
+    const std::optional<double> pv = setPoint ? Interpolate(database.PVovershootTable, point) : 0.0;
+    if (!logGain || !ti || !td || !mv || !pv)
+        return std::nullopt;
+
+    TuningEstimate estimate;
+    if (usesKc)
+        estimate.TuningKc = GainFromLogarithm(*logGain, input.Kp, limits.KcMax);
+    estimate.TuningTi = input.Tau * *ti;
+    estimate.TuningTd = input.Tau * *td;
+    estimate.EstimatedMVovershoot = *mv;
+    if (setPoint)
+        estimate.EstimatedPVovershoot = *pv;
+    return estimate;
+}
+
+EstimateOutcome DatabaseEstimate(TuningDatabase& database, const TuningSettings& settings,
+                                 const EstimateInput& input, const SearchLimits& limits)
+{
+    const std::optional<Loader> loader =
+        ChooseSelfRegulatingLoader(settings.controller, settings.disturbance);
+    if (!loader)
+        return NoDatabaseForController();
+    RunLoader(*loader, database);
+    std::optional<TuningEstimate> estimate = InterpolateEstimate(
+        database, settings.controller.actions, settings.disturbance, input, limits);
+    if (!estimate)
+        return DatabaseNotAvailable(*loader);
+    return {std::move(estimate), {}};
+}
+
+} // namespace morvex

@@ -1,0 +1,51 @@
+#include "database/IntegratingEstimate.h"
+
+#include "database/EstimateRefusal.h"
+#include "database/LoaderChoice.h"
+
+namespace morvex {
+namespace {
+
+// θ plus the scan interval, weighted by the coefficient in column 2 of the quantity's table.
+double EffectiveDeadtime(const DatabaseTable& table, const EstimateInput& input)
+{
+    return input.Theta + table(1, 2) * input.Ts / 60;
+}
+
+// The MV overshoot after a load change is the limit the correlations were optimised for.
+constexpr double LoadMVovershoot = 15;
+
+} // namespace
+
+EstimateOutcome IntegratingEstimate(TuningDatabase& database, const TuningSettings& settings,
+                                    const EstimateInput& input, const SearchLimits& limits)
+{
+    const std::optional<Loader> loader =
+        ChooseIntegratingLoader(settings.controller, settings.disturbance);
+    if (!loader)
+        return NoDatabaseForController();
+    RunLoader(*loader, database);
+
+    const ActionsIncluded actions = settings.controller.actions;
+    TuningEstimate estimate;
+    const double tK = EffectiveDeadtime(database.KcTable, input);
+    estimate.TuningKc = tK != 0 ? 60 * database.KcTable(1, 1) / tK / input.Kp : limits.KcMax;
+    if (actions != ActionsIncluded::Ponly) {
+        const double ti = database.TiTable(1, 1) * EffectiveDeadtime(database.TiTable, input);
+        estimate.TuningTi = ti != 0 ? ti : limits.TiMin;
+    }
+    if (actions == ActionsIncluded::PID)
+        estimate.TuningTd = database.TdTable(1, 1) * EffectiveDeadtime(database.TdTable, input);
+
+    if (settings.disturbance == DisturbanceType::ChangeLoad) {
+        estimate.EstimatedMVovershoot = LoadMVovershoot;
+    } else {
+        const double slope = database.PVovershootTable(1, 1);
+        const double atZeroScan = database.PVovershootTable(1, 2);
+        estimate.EstimatedPVovershoot =
+            input.Theta == 0 ? atZeroScan : atZeroScan + slope * input.Ts / input.Theta / 60;
+    }
+    return {estimate, {}};
+}
+
+} // namespace morvex

@@ -1,0 +1,15 @@
+#include "database/loaders/LoaderData.h"
+
+namespace morvex {
+
+// The optimised tables of this case are not generated yet; until they are, its cells read as empty.
+void PID_non_SP_PonPV_DonE(TuningDatabase& database)
+{
+    StoreTables(database, {.Kc = &UnfilledCells,
+                           .Ti = &UnfilledCells,
+                           .Td = &UnfilledCells,
+                           .MVovershoot = &UnfilledCells,
+                           .PVovershoot = &UnfilledCells});
+}
+
+} // namespace morvex

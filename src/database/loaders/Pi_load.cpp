@@ -1,0 +1,13 @@
+#include "database/loaders/LoaderData.h"
+
+namespace morvex {
+
+// The optimised tables of this case are not generated yet; until they are, its cells read as empty.
+void Pi_load(TuningDatabase& database)
+{
+    StoreTables(database, {.Kc = &UnfilledCells,
+                           .Ti = &UnfilledCells,
+                           .MVovershoot = &UnfilledCells});
+}
+
+} // namespace morvex

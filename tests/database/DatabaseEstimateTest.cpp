@@ -1,0 +1,156 @@
+#include "database/DatabaseEstimate.h"
+#include "database/IntegratingEstimate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace morvex;
+
+namespace {
+
+// The cells of the series load-change case that its worked examples read; every other cell
+// holds 1 so that no lookup meets an empty cell.
+TuningDatabase SeriesLoadFixture()
+{
+    TuningDatabase database;
+    for (DatabaseTable* table : {&database.KcTable, &database.TiTable, &database.TdTable,
+                                 &database.MVovershootTable, &database.PVovershootTable})
+        for (int row = 1; row <= DatabaseRowCount; ++row)
+            for (int column = 1; column <= DatabaseColumnCount; ++column)
+                table->store(row, column, 1);
+    const struct {
+        DatabaseTable& table;
+        int row, column;
+        double value;
+    } cells[] = {
+        {database.KcTable, 1, 1, 49},          {database.KcTable, 1, 2, 2.68},
+        {database.KcTable, 8, 1, 1.71},        {database.KcTable, 9, 1, 1.47},
+        {database.KcTable, 46, 1, 0.28},       {database.KcTable, 47, 1, 0.225},
+        {database.TiTable, 8, 1, 0.549},       {database.TiTable, 9, 1, 0.556},
+        {database.TdTable, 8, 1, 0.231},       {database.TdTable, 9, 1, 0.268},
+        {database.MVovershootTable, 8, 1, 15}, {database.MVovershootTable, 9, 1, 15},
+    };
+    for (const auto& cell : cells)
+        cell.table.store(cell.row, cell.column, cell.value);
+    return database;
+}
+
+TuningSettings Settings(ActionsIncluded actions, AlgorithmType algorithm,
+                        DisturbanceType disturbance)
+{
+    TuningSettings settings;
+    settings.controller.actions = actions;
+    settings.controller.algorithm = algorithm;
+    settings.disturbance = disturbance;
+    return settings;
+}
+
+} // namespace
+
+TEST(DatabaseEstimate, InterpolatesTheCellsAroundTheProcessRatios)
+{
+    const TuningDatabase database = SeriesLoadFixture();
+    struct Case {
+        double Kp, theta, tau, ts;
+        double kc, ti, td, mv;
+    } const cases[] = {
+        // Halfway between the rows of θ/τ = 0.35 and 0.4: the gain is their geometric mean.
+        {1, 0.375, 1, 0, std::sqrt(1.71 * 1.47), 0.5525, 0.2495, 15},
+        {2, 0.75, 2, 0, std::sqrt(1.71 * 1.47) / 2, 2 * 0.5525, 2 * 0.2495, 15},
+        // Beyond θ/τ = 10 the last interval continues.
+        {1, 12, 1, 0, 0.225 * std::cbrt(0.225 / 0.28), 1, 1, 1},
+        // A scan interval of an eighth of the lag on the row of zero deadtime.
+        {1, 0, 1, 7.5, std::sqrt(49 * 2.68), 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const auto estimate = InterpolateEstimate(database, ActionsIncluded::PID,
+                                                  DisturbanceType::ChangeLoad,
+                                                  {c.Kp, c.theta, c.tau, c.ts}, SearchLimits{});
+        ASSERT_TRUE(estimate) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->TuningTi, c.ti, 1e-12) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->TuningTd, c.td, 1e-12) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->EstimatedMVovershoot.value(), c.mv, 1e-12) << "θ = " << c.theta;
+        EXPECT_FALSE(estimate->EstimatedPVovershoot) << "no PV overshoot after a load change";
+    }
+}
+
+TEST(DatabaseEstimate, EstimatesOnlyWhatTheActionsUse)
+{
+    const TuningDatabase database = SeriesLoadFixture();
+    const EstimateInput input{1, 0.375, 1, 0};
+    struct Case {
+        ActionsIncluded actions;
+        bool kc, ti, td;
+    } const cases[] = {
+        {ActionsIncluded::PID, true, true, true},
+        {ActionsIncluded::PI, true, true, false},
+        {ActionsIncluded::Ponly, true, false, false},
+        {ActionsIncluded::Ionly, false, true, false},
+    };
+    for (const Case& c : cases) {
+        const auto estimate = InterpolateEstimate(database, c.actions, DisturbanceType::ChangeSP,
+                                                  input, SearchLimits{});
+        ASSERT_TRUE(estimate);
+        EXPECT_EQ(estimate->TuningKc != 0, c.kc);
+        EXPECT_EQ(estimate->TuningTi != 0, c.ti);
+        EXPECT_EQ(estimate->TuningTd != 0, c.td);
+        EXPECT_TRUE(estimate->EstimatedMVovershoot);
+        EXPECT_EQ(estimate->EstimatedPVovershoot, 1) << "a set-point change estimates PV";
+    }
+}
+
+TEST(DatabaseEstimate, AGainBeyondTheRangeOfADoubleTakesTheLargestGainOfTheSearch)
+{
+    TuningDatabase database = SeriesLoadFixture();
+    // The logarithm of the gain rises steeply between θ/τ = 4 and 10, so far beyond the grid
+    // its extrapolation leaves the range of the exponential.
+    database.KcTable.store(46, 1, 1);
+    database.KcTable.store(47, 1, 1e300);
+    SearchLimits limits;
+    limits.KcMax = 777;
+    struct Case {
+        double Kp, theta;
+        double kc;
+    } const cases[] = {
+        {1, 10, 1e300},           // on the grid: the cell itself
+        {1, 20, 777},             // exp overflows
+        {1e-10, 10.1, 777},       // exp stays finite, the division by Kp overflows
+        {-1, 20, 777},            // the copy of the limit whatever the sign of Kp
+    };
+    for (const Case& c : cases) {
+        const auto estimate = InterpolateEstimate(database, ActionsIncluded::PID,
+                                                  DisturbanceType::ChangeLoad,
+                                                  {c.Kp, c.theta, 1, 0}, limits);
+        ASSERT_TRUE(estimate);
+        EXPECT_NEAR(estimate->TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
+    }
+}
+
+TEST(DatabaseEstimate, RefusesWhileTheTablesOfItsCaseAreNotGenerated)
+{
+    TuningDatabase database;
+    const EstimateInput input{1, 0.375, 1, 0};
+    // An integrating request leaves its coefficients in row 1; they must not pass for tables.
+    const auto integrating = IntegratingEstimate(
+        database, Settings(ActionsIncluded::PID, AlgorithmType::Interactive, DisturbanceType::ChangeLoad),
+        {1, 1, 0, 0}, SearchLimits{});
+    ASSERT_TRUE(integrating.estimate);
+
+    const auto outcome = DatabaseEstimate(
+        database, Settings(ActionsIncluded::PID, AlgorithmType::Interactive, DisturbanceType::ChangeLoad),
+        {1, 0, 1, 0}, SearchLimits{});
+    EXPECT_FALSE(outcome.estimate);
+    EXPECT_EQ(outcome.refusal,
+              "The tuning database tables for this controller (PID_int_load) are not available yet.");
+
+    // The proportional-only set-point case has its gain and MV tables but not its PV table yet.
+    TuningSettings proportionalOnError =
+        Settings(ActionsIncluded::Ponly, AlgorithmType::Parallel, DisturbanceType::ChangeSP);
+    proportionalOnError.controller.proportional = ActionBasis::OnError;
+    const auto proportional = DatabaseEstimate(database, proportionalOnError, input, SearchLimits{});
+    EXPECT_FALSE(proportional.estimate);
+    EXPECT_NE(proportional.refusal.find("(P_SP)"), std::string::npos);
+}
