@@ -1,8 +1,6 @@
 #include "database/DatabaseEstimate.h"
 
-#include "database/EstimateRefusal.h"
 #include "database/GridLookup.h"
-#include "database/LoaderChoice.h"
 
 #include <cmath>
 #include <limits>
@@ -23,11 +21,11 @@ double GainFromLogarithm(double v, double Kp, double KcMax)
 
 } // namespace
 
-std::optional<TuningEstimate> InterpolateEstimate(const TuningDatabase& database,
-                                                  ActionsIncluded actions,
-                                                  DisturbanceType disturbance,
-                                                  const EstimateInput& input,
-                                                  const SearchLimits& limits)
+std::optional<TuningEstimate> DatabaseEstimate(const TuningDatabase& database,
+                                               ActionsIncluded actions,
+                                               DisturbanceType disturbance,
+                                               const EstimateInput& input,
+                                               const SearchLimits& limits)
 {
     const GridPoint point = LocateOnGrid(input.Theta / input.Tau, input.Ts / 60 / input.Tau);
     const bool usesKc = actions != ActionsIncluded::Ionly;
@@ -54,21 +52,6 @@ std::optional<TuningEstimate> InterpolateEstimate(const TuningDatabase& database
     if (setPoint)
         estimate.EstimatedPVovershoot = *pv;
     return estimate;
-}
-
-EstimateOutcome DatabaseEstimate(TuningDatabase& database, const TuningSettings& settings,
-                                 const EstimateInput& input, const SearchLimits& limits)
-{
-    const std::optional<Loader> loader =
-        ChooseSelfRegulatingLoader(settings.controller, settings.disturbance);
-    if (!loader)
-        return NoDatabaseForController();
-    RunLoader(*loader, database);
-    std::optional<TuningEstimate> estimate = InterpolateEstimate(
-        database, settings.controller.actions, settings.disturbance, input, limits);
-    if (!estimate)
-        return DatabaseNotAvailable(*loader);
-    return {std::move(estimate), {}};
 }
 
 } // namespace morvex

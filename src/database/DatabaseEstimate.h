@@ -1,5 +1,5 @@
 #pragma once
-// The estimate for a self-regulating process: the tables of its case, interpolated at the
+// The estimate for a self-regulating process: the tables of its case interpolated at the
 // process's deadtime-to-lag and scan-interval-to-lag ratios.
 #include "database/TuningDatabase.h"
 #include "database/TuningEstimate.h"
@@ -10,16 +10,12 @@
 
 namespace morvex {
 
-// Calls the loader of the case, then interpolates. Expects Kp and τ not zero. Refuses when the
-// case's tables are not in the database.
-EstimateOutcome DatabaseEstimate(TuningDatabase& database, const TuningSettings& settings,
-                                 const EstimateInput& input, const SearchLimits& limits);
-
-// The interpolation alone, on the tables as they stand; empty when a cell it needs is empty.
-std::optional<TuningEstimate> InterpolateEstimate(const TuningDatabase& database,
-                                                  ActionsIncluded actions,
-                                                  DisturbanceType disturbance,
-                                                  const EstimateInput& input,
-                                                  const SearchLimits& limits);
+// Reads the tables as the case's loader left them. Expects Kp and τ not zero. Empty when a cell
+// that the case needs is empty.
+std::optional<TuningEstimate> DatabaseEstimate(const TuningDatabase& database,
+                                               ActionsIncluded actions,
+                                               DisturbanceType disturbance,
+                                               const EstimateInput& input,
+                                               const SearchLimits& limits);
 
 } // namespace morvex

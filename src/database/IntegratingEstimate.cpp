@@ -1,8 +1,5 @@
 #include "database/IntegratingEstimate.h"
 
-#include "database/EstimateRefusal.h"
-#include "database/LoaderChoice.h"
-
 namespace morvex {
 namespace {
 
@@ -17,19 +14,15 @@ constexpr double LoadMVovershoot = 15;
 
 } // namespace
 
-EstimateOutcome IntegratingEstimate(TuningDatabase& database, const TuningSettings& settings,
-                                    const EstimateInput& input, const SearchLimits& limits)
+TuningEstimate IntegratingEstimate(const TuningDatabase& database, ActionsIncluded actions,
+                                   DisturbanceType disturbance, const EstimateInput& input,
+                                   const SearchLimits& limits)
 {
-    const std::optional<Loader> loader =
-        ChooseIntegratingLoader(settings.controller, settings.disturbance);
-    if (!loader)
-        return NoDatabaseForController();
-    RunLoader(*loader, database);
-
-    const ActionsIncluded actions = settings.controller.actions;
     TuningEstimate estimate;
-    const double tK = EffectiveDeadtime(database.KcTable, input);
-    estimate.TuningKc = tK != 0 ? 60 * database.KcTable(1, 1) / tK / input.Kp : limits.KcMax;
+    if (actions != ActionsIncluded::Ionly) {
+        const double tK = EffectiveDeadtime(database.KcTable, input);
+        estimate.TuningKc = tK != 0 ? 60 * database.KcTable(1, 1) / tK / input.Kp : limits.KcMax;
+    }
     if (actions != ActionsIncluded::Ponly) {
         const double ti = database.TiTable(1, 1) * EffectiveDeadtime(database.TiTable, input);
         estimate.TuningTi = ti != 0 ? ti : limits.TiMin;
@@ -37,7 +30,7 @@ EstimateOutcome IntegratingEstimate(TuningDatabase& database, const TuningSettin
     if (actions == ActionsIncluded::PID)
         estimate.TuningTd = database.TdTable(1, 1) * EffectiveDeadtime(database.TdTable, input);
 
-    if (settings.disturbance == DisturbanceType::ChangeLoad) {
+    if (disturbance == DisturbanceType::ChangeLoad) {
         estimate.EstimatedMVovershoot = LoadMVovershoot;
     } else {
         const double slope = database.PVovershootTable(1, 1);
@@ -45,7 +38,7 @@ EstimateOutcome IntegratingEstimate(TuningDatabase& database, const TuningSettin
         estimate.EstimatedPVovershoot =
             input.Theta == 0 ? atZeroScan : atZeroScan + slope * input.Ts / input.Theta / 60;
     }
-    return {estimate, {}};
+    return estimate;
 }
 
 } // namespace morvex

@@ -8,8 +8,9 @@
 
 namespace morvex {
 
-// Calls the loader of the case, then applies its correlations. Expects Kp not zero.
-EstimateOutcome IntegratingEstimate(TuningDatabase& database, const TuningSettings& settings,
-                                    const EstimateInput& input, const SearchLimits& limits);
+// Reads the coefficients as the case's loader left them. Expects Kp not zero.
+TuningEstimate IntegratingEstimate(const TuningDatabase& database, ActionsIncluded actions,
+                                   DisturbanceType disturbance, const EstimateInput& input,
+                                   const SearchLimits& limits);
 
 } // namespace morvex

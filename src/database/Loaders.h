@@ -1,6 +1,7 @@
 #pragma once
 // The loaders: parameterless operations, one per controller case, that store that case's constants
-// into the tuning database. Each lives in database/loaders/<its name>.cpp.
+// into the tuning database. Each self-regulating loader lives in database/loaders/<its name>.cpp,
+// the integrating ones together in database/loaders/IntegratingLoaders.cpp.
 #include "database/TuningDatabase.h"
 
 #include <string_view>

@@ -1,5 +1,4 @@
 #include "database/DatabaseEstimate.h"
-#include "database/IntegratingEstimate.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +36,6 @@ TuningDatabase SeriesLoadFixture()
     return database;
 }
 
-TuningSettings Settings(ActionsIncluded actions, AlgorithmType algorithm,
-                        DisturbanceType disturbance)
-{
-    TuningSettings settings;
-    settings.controller.actions = actions;
-    settings.controller.algorithm = algorithm;
-    settings.disturbance = disturbance;
-    return settings;
-}
-
 } // namespace
 
 TEST(DatabaseEstimate, InterpolatesTheCellsAroundTheProcessRatios)
@@ -65,7 +54,7 @@ TEST(DatabaseEstimate, InterpolatesTheCellsAroundTheProcessRatios)
         {1, 0, 1, 7.5, std::sqrt(49 * 2.68), 1, 1, 1},
     };
     for (const Case& c : cases) {
-        const auto estimate = InterpolateEstimate(database, ActionsIncluded::PID,
+        const auto estimate = DatabaseEstimate(database, ActionsIncluded::PID,
                                                   DisturbanceType::ChangeLoad,
                                                   {c.Kp, c.theta, c.tau, c.ts}, SearchLimits{});
         ASSERT_TRUE(estimate) << "θ = " << c.theta;
@@ -91,7 +80,7 @@ TEST(DatabaseEstimate, EstimatesOnlyWhatTheActionsUse)
         {ActionsIncluded::Ionly, false, true, false},
     };
     for (const Case& c : cases) {
-        const auto estimate = InterpolateEstimate(database, c.actions, DisturbanceType::ChangeSP,
+        const auto estimate = DatabaseEstimate(database, c.actions, DisturbanceType::ChangeSP,
                                                   input, SearchLimits{});
         ASSERT_TRUE(estimate);
         EXPECT_EQ(estimate->TuningKc != 0, c.kc);
@@ -121,36 +110,10 @@ TEST(DatabaseEstimate, AGainBeyondTheRangeOfADoubleTakesTheLargestGainOfTheSearc
         {-1, 20, 777},            // the copy of the limit whatever the sign of Kp
     };
     for (const Case& c : cases) {
-        const auto estimate = InterpolateEstimate(database, ActionsIncluded::PID,
+        const auto estimate = DatabaseEstimate(database, ActionsIncluded::PID,
                                                   DisturbanceType::ChangeLoad,
                                                   {c.Kp, c.theta, 1, 0}, limits);
         ASSERT_TRUE(estimate);
         EXPECT_NEAR(estimate->TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
     }
-}
-
-TEST(DatabaseEstimate, RefusesWhileTheTablesOfItsCaseAreNotGenerated)
-{
-    TuningDatabase database;
-    const EstimateInput input{1, 0.375, 1, 0};
-    // An integrating request leaves its coefficients in row 1; they must not pass for tables.
-    const auto integrating = IntegratingEstimate(
-        database, Settings(ActionsIncluded::PID, AlgorithmType::Interactive, DisturbanceType::ChangeLoad),
-        {1, 1, 0, 0}, SearchLimits{});
-    ASSERT_TRUE(integrating.estimate);
-
-    const auto outcome = DatabaseEstimate(
-        database, Settings(ActionsIncluded::PID, AlgorithmType::Interactive, DisturbanceType::ChangeLoad),
-        {1, 0, 1, 0}, SearchLimits{});
-    EXPECT_FALSE(outcome.estimate);
-    EXPECT_EQ(outcome.refusal,
-              "The tuning database tables for this controller (PID_int_load) are not available yet.");
-
-    // The proportional-only set-point case has its gain and MV tables but not its PV table yet.
-    TuningSettings proportionalOnError =
-        Settings(ActionsIncluded::Ponly, AlgorithmType::Parallel, DisturbanceType::ChangeSP);
-    proportionalOnError.controller.proportional = ActionBasis::OnError;
-    const auto proportional = DatabaseEstimate(database, proportionalOnError, input, SearchLimits{});
-    EXPECT_FALSE(proportional.estimate);
-    EXPECT_NE(proportional.refusal.find("(P_SP)"), std::string::npos);
 }

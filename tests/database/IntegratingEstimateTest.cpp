@@ -1,4 +1,4 @@
-#include "database/IntegratingEstimate.h"
+#include "database/OwnMethodEstimate.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(IntegratingEstimate, AppliesTheCorrelationsOfItsCase)
         settings.controller = c.controller;
         settings.disturbance = c.disturbance;
         TuningDatabase database;
-        const EstimateOutcome outcome = IntegratingEstimate(database, settings, c.input, {});
+        const EstimateOutcome outcome = OwnMethodEstimate(database, settings, c.input, {});
         ASSERT_TRUE(outcome.estimate) << c.name;
         const TuningEstimate& estimate = *outcome.estimate;
         ExpectClose(estimate.TuningKc, c.kc, "Kc", c.name);
@@ -90,7 +90,7 @@ TEST(IntegratingEstimate, ZeroEffectiveDeadtimeTakesTheLimitsOfTheSearch)
     limits.KcMax = 500;
     limits.TiMin = 0.002;
     TuningDatabase database;
-    const EstimateOutcome outcome = IntegratingEstimate(database, settings, {1, 0, 0, 0}, limits);
+    const EstimateOutcome outcome = OwnMethodEstimate(database, settings, {1, 0, 0, 0}, limits);
     ASSERT_TRUE(outcome.estimate);
     EXPECT_EQ(outcome.estimate->TuningKc, 500);
     EXPECT_EQ(outcome.estimate->TuningTi, 0.002);

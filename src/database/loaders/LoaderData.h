@@ -2,7 +2,8 @@
 // The form in which a loader holds its data. It is written by hand for the integrating
 // correlations and by the database generator (tools/) for the self-regulating tables.
 //
-// One file per loader, database/loaders/<loader name>.cpp, defining the loader of Loaders.h:
+// One file per self-regulating loader, database/loaders/<loader name>.cpp, defining the loader
+// of Loaders.h:
 //
 //   #include "database/loaders/LoaderData.h"
 //
@@ -34,7 +35,8 @@
 // - UniformCells(v) stands for a table that holds v in every cell.
 // - UnfilledCells stands for a table whose values are not generated yet: its cells read as
 //   empty, so the estimate of its case refuses instead of showing numbers.
-// - An integrating loader stores pairs of coefficients, row 1 columns 1 and 2 of a table:
+// - An integrating loader (all in IntegratingLoaders.cpp) stores pairs of coefficients, row 1
+//   columns 1 and 2 of a table:
 //   StoreCoefficients(database, {.Kc = CoefficientPair{a, b}, .Ti = ..., .Td = ...,
 //                                .PVovershoot = CoefficientPair{g, h}}), only the pairs its case reads.
 #include "database/Loaders.h"
