@@ -45,12 +45,12 @@ std::optional<TuningEstimate> DatabaseEstimate(const TuningDatabase& database,
 
     TuningEstimate estimate;
     if (usesKc)
-        estimate.TuningKc = GainFromLogarithm(*logGain, input.Kp, limits.KcMax);
-    estimate.TuningTi = input.Tau * *ti;
-    estimate.TuningTd = input.Tau * *td;
-    estimate.EstimatedMVovershoot = *mv;
+        estimate.tuning.TuningKc = GainFromLogarithm(*logGain, input.Kp, limits.KcMax);
+    estimate.tuning.TuningTi = input.Tau * *ti;
+    estimate.tuning.TuningTd = input.Tau * *td;
+    estimate.overshoots.MV = *mv;
     if (setPoint)
-        estimate.EstimatedPVovershoot = *pv;
+        estimate.overshoots.PV = *pv;
     return estimate;
 }
 

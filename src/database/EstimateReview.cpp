@@ -1,5 +1,7 @@
 #include "database/EstimateReview.h"
 
+#include "display/DisplayUnits.h"
+
 #include <array>
 #include <limits>
 
@@ -22,34 +24,27 @@ struct Review {
     bool gainUnits(GainUnits units) const { return settings.units.gain == units; }
 };
 
-// A reciprocal in repeats of a zero time has no finite value; taken as infinite it lies above
-// any limit, so the question on that limit is asked rather than the review failing.
+// A zero time has no value in repeats per minute; taken as infinite it lies above any limit, so
+// the question on that limit is asked rather than the review failing.
 double InTimeUnits(double minutes, TimeUnits units)
 {
-    switch (units) {
-    case TimeUnits::Seconds:
-        return 60 * minutes;
-    case TimeUnits::Repeats:
-        return minutes == 0 ? std::numeric_limits<double>::infinity() : 1 / minutes;
-    case TimeUnits::Minutes:
-        break;
-    }
-    return minutes;
+    return ShownValue(DisplayUnitOf(units), minutes)
+        .value_or(std::numeric_limits<double>::infinity());
 }
 
 // An I-only estimate has no gain, so its Ti is compared unconverted, as its model runs use it.
-double TiShown(const TuningSettings& settings, const TuningEstimate& estimate)
+double TiShown(const TuningSettings& settings, const TuningResult& tuning)
 {
     const bool parallel = settings.controller.algorithm == AlgorithmType::Parallel &&
                           settings.controller.actions != ActionsIncluded::Ionly;
-    const double ti = parallel ? estimate.TuningTi / estimate.TuningKc : estimate.TuningTi;
+    const double ti = parallel ? tuning.TuningTi / tuning.TuningKc : tuning.TuningTi;
     return InTimeUnits(ti, settings.units.ti);
 }
 
-double TdShown(const TuningSettings& settings, const TuningEstimate& estimate)
+double TdShown(const TuningSettings& settings, const TuningResult& tuning)
 {
     const bool parallel = settings.controller.algorithm == AlgorithmType::Parallel;
-    const double td = parallel ? estimate.TuningKc * estimate.TuningTd : estimate.TuningTd;
+    const double td = parallel ? tuning.TuningKc * tuning.TuningTd : tuning.TuningTd;
     return InTimeUnits(td, settings.units.td);
 }
 
@@ -74,22 +69,22 @@ const std::array conditions = {
               },
               "Scan interval large compared to lag - tuning may be unreliable."},
     Condition{[](const Review& r) {
-                  const auto& mv = r.estimate.EstimatedMVovershoot;
+                  const auto& mv = r.estimate.overshoots.MV;
                   return mv && *mv > r.boxes.MVovershootMax;
               },
               "Estimated MV overshoot has violated the limit you set."},
     Condition{[](const Review& r) {
-                  const auto& mv = r.estimate.EstimatedMVovershoot;
+                  const auto& mv = r.estimate.overshoots.MV;
                   return mv && r.boxes.MVovershootMax > 15 && *mv > 14.9;
               },
               "You have increased the MV overshoot limit - better tuning may be possible."},
     Condition{[](const Review& r) {
-                  const auto& pv = r.estimate.EstimatedPVovershoot;
+                  const auto& pv = r.estimate.overshoots.PV;
                   return pv && *pv > r.boxes.PVovershootMax;
               },
               "Estimated PV overshoot has violated the limit you set."},
     Condition{[](const Review& r) {
-                  const auto& pv = r.estimate.EstimatedPVovershoot;
+                  const auto& pv = r.estimate.overshoots.PV;
                   return pv && r.boxes.PVovershootMax > 100 && *pv > 99.9;
               },
               "You have increased the PV overshoot limit - better tuning may be possible."},
@@ -100,14 +95,15 @@ const std::array conditions = {
               },
               "'a' parameter not set at default value of 0.1"},
     Condition{[](const Review& r) {
-                  return r.system(ControlSystemType::ABB800xA) &&
-                         r.actions(ActionsIncluded::PID) && r.boxes.Tfil != 0;
+                  return r.system(ControlSystemType::ABB800xA) && r.actions(ActionsIncluded::PID) &&
+                         r.boxes.Tfil != 0;
               },
               "'Tfil' parameter not set at default value of 0. Do\r"
               "you want full iteration rather than just an estimate?",
               false},
     Condition{[](const Review& r) {
-                  return r.system(ControlSystemType::Contronic) && !r.actions(ActionsIncluded::Ponly);
+                  return r.system(ControlSystemType::Contronic) &&
+                         !r.actions(ActionsIncluded::Ponly);
               },
               "Hartmann and Braun algorithm is slightly different from standard"},
     Condition{[](const Review& r) {
@@ -153,16 +149,18 @@ const std::array conditions = {
                          r.algorithm(AlgorithmType::NonInteractive);
               },
               "Honeywell HPM ideal PID algorithm is slightly different from standard"},
-    Condition{[](const Review& r) { return r.settings.criterion != TuningCriterion::ITAE; },
+    Condition{[](const Review& r) {
+                  return r.settings.criterion != TuningCriterion::ITAE;
+              },
               "Estimate is based on minimising ITAE."},
     Condition{[](const Review& r) {
                   return r.gainUnits(GainUnits::Gain) && !r.actions(ActionsIncluded::Ionly) &&
-                         Outside(r.estimate.TuningKc, r.boxes.Pmin, r.boxes.Pmax);
+                         Outside(r.estimate.tuning.TuningKc, r.boxes.Pmin, r.boxes.Pmax);
               },
               "Estimated Kc has violated the limits you set."},
     Condition{[](const Review& r) {
                   return r.gainUnits(GainUnits::PB) && !r.actions(ActionsIncluded::Ionly) &&
-                         Outside(r.estimate.TuningKc, 100 / (r.boxes.Pmax + 1e-7),
+                         Outside(r.estimate.tuning.TuningKc, 100 / (r.boxes.Pmax + 1e-7),
                                  100 / (r.boxes.Pmin + 1e-6));
               },
               "Estimated PB has violated the limits you set."},
@@ -183,8 +181,8 @@ const std::array conditions = {
 std::vector<std::string> ReviewEstimate(const TuningSettings& settings, const ReviewBoxes& boxes,
                                         const TuningEstimate& estimate)
 {
-    const Review review{settings, boxes, estimate, TiShown(settings, estimate),
-                        TdShown(settings, estimate)};
+    const Review review{settings, boxes, estimate, TiShown(settings, estimate.tuning),
+                        TdShown(settings, estimate.tuning)};
     std::vector<std::string> questions;
     for (const Condition& condition : conditions) {
         if (!condition.asks(review))

@@ -21,21 +21,23 @@ TuningEstimate IntegratingEstimate(const TuningDatabase& database, ActionsInclud
     TuningEstimate estimate;
     if (actions != ActionsIncluded::Ionly) {
         const double tK = EffectiveDeadtime(database.KcTable, input);
-        estimate.TuningKc = tK != 0 ? 60 * database.KcTable(1, 1) / tK / input.Kp : limits.KcMax;
+        estimate.tuning.TuningKc =
+            tK != 0 ? 60 * database.KcTable(1, 1) / tK / input.Kp : limits.KcMax;
     }
     if (actions != ActionsIncluded::Ponly) {
         const double ti = database.TiTable(1, 1) * EffectiveDeadtime(database.TiTable, input);
-        estimate.TuningTi = ti != 0 ? ti : limits.TiMin;
+        estimate.tuning.TuningTi = ti != 0 ? ti : limits.TiMin;
     }
     if (actions == ActionsIncluded::PID)
-        estimate.TuningTd = database.TdTable(1, 1) * EffectiveDeadtime(database.TdTable, input);
+        estimate.tuning.TuningTd =
+            database.TdTable(1, 1) * EffectiveDeadtime(database.TdTable, input);
 
     if (disturbance == DisturbanceType::ChangeLoad) {
-        estimate.EstimatedMVovershoot = LoadMVovershoot;
+        estimate.overshoots.MV = LoadMVovershoot;
     } else {
         const double slope = database.PVovershootTable(1, 1);
         const double atZeroScan = database.PVovershootTable(1, 2);
-        estimate.EstimatedPVovershoot =
+        estimate.overshoots.PV =
             input.Theta == 0 ? atZeroScan : atZeroScan + slope * input.Ts / input.Theta / 60;
     }
     return estimate;

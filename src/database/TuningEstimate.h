@@ -1,5 +1,7 @@
 #pragma once
 // What the own method's estimate reads from the main window and what it gives back.
+#include "engine/TuningResult.h"
+
 #include <optional>
 #include <string>
 
@@ -12,15 +14,12 @@ struct EstimateInput {
     double Ts = 0;    // scan interval, seconds
 };
 
-// Kc in gain units, Ti and Td in minutes with the meaning of the algorithm form whose tables
-// served (ideal for the ideal and parallel forms, series for the interactive form). A quantity
-// that the actions do not use stays 0; an overshoot that is not estimated stays empty.
+// Ti and Td with the meaning of the algorithm form whose data served (ideal for the ideal and
+// parallel forms, series for the interactive form). A quantity that the actions do not use stays
+// 0; an overshoot that is not estimated stays empty.
 struct TuningEstimate {
-    double TuningKc = 0;
-    double TuningTi = 0;
-    double TuningTd = 0;
-    std::optional<double> EstimatedMVovershoot; // percent
-    std::optional<double> EstimatedPVovershoot; // percent
+    TuningResult tuning;
+    EstimatedOvershoots overshoots;
 };
 
 // Either an estimate or the reason why there is none, to be shown as the request's refusal.

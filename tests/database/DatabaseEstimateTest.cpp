@@ -58,11 +58,11 @@ TEST(DatabaseEstimate, InterpolatesTheCellsAroundTheProcessRatios)
                                                   DisturbanceType::ChangeLoad,
                                                   {c.Kp, c.theta, c.tau, c.ts}, SearchLimits{});
         ASSERT_TRUE(estimate) << "θ = " << c.theta;
-        EXPECT_NEAR(estimate->TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
-        EXPECT_NEAR(estimate->TuningTi, c.ti, 1e-12) << "θ = " << c.theta;
-        EXPECT_NEAR(estimate->TuningTd, c.td, 1e-12) << "θ = " << c.theta;
-        EXPECT_NEAR(estimate->EstimatedMVovershoot.value(), c.mv, 1e-12) << "θ = " << c.theta;
-        EXPECT_FALSE(estimate->EstimatedPVovershoot) << "no PV overshoot after a load change";
+        EXPECT_NEAR(estimate->tuning.TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->tuning.TuningTi, c.ti, 1e-12) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->tuning.TuningTd, c.td, 1e-12) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->overshoots.MV.value(), c.mv, 1e-12) << "θ = " << c.theta;
+        EXPECT_FALSE(estimate->overshoots.PV) << "no PV overshoot after a load change";
     }
 }
 
@@ -83,11 +83,11 @@ TEST(DatabaseEstimate, EstimatesOnlyWhatTheActionsUse)
         const auto estimate = DatabaseEstimate(database, c.actions, DisturbanceType::ChangeSP,
                                                   input, SearchLimits{});
         ASSERT_TRUE(estimate);
-        EXPECT_EQ(estimate->TuningKc != 0, c.kc);
-        EXPECT_EQ(estimate->TuningTi != 0, c.ti);
-        EXPECT_EQ(estimate->TuningTd != 0, c.td);
-        EXPECT_TRUE(estimate->EstimatedMVovershoot);
-        EXPECT_EQ(estimate->EstimatedPVovershoot, 1) << "a set-point change estimates PV";
+        EXPECT_EQ(estimate->tuning.TuningKc != 0, c.kc);
+        EXPECT_EQ(estimate->tuning.TuningTi != 0, c.ti);
+        EXPECT_EQ(estimate->tuning.TuningTd != 0, c.td);
+        EXPECT_TRUE(estimate->overshoots.MV);
+        EXPECT_EQ(estimate->overshoots.PV, 1) << "a set-point change estimates PV";
     }
 }
 
@@ -114,6 +114,6 @@ TEST(DatabaseEstimate, AGainBeyondTheRangeOfADoubleTakesTheLargestGainOfTheSearc
                                                   DisturbanceType::ChangeLoad,
                                                   {c.Kp, c.theta, 1, 0}, limits);
         ASSERT_TRUE(estimate);
-        EXPECT_NEAR(estimate->TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
+        EXPECT_NEAR(estimate->tuning.TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
     }
 }

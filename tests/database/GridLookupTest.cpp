@@ -23,8 +23,7 @@ double Plane(double x, double y)
     return 2 + 3 * x - 4 * y;
 }
 
-template <typename Cell>
-DatabaseTable Sampled(Cell cell)
+template <typename Cell> DatabaseTable Sampled(Cell cell)
 {
     DatabaseTable table;
     for (int row = 1; row <= DatabaseRowCount; ++row)
@@ -53,10 +52,10 @@ TEST(GridLookup, LocatesRatiosInsideAndBeyondTheGrid)
         int i, j;
         double wx, wy;
     } const cases[] = {
-        {0, 0, 2, 2, 0, 1},            // zero deadtime, analog control: row 1, column 1
+        {0, 0, 2, 2, 0, 1},             // zero deadtime, analog control: row 1, column 1
         {0.375, 0.125, 9, 2, 0.5, 0.5}, // halfway in both directions
-        {0.3, 0.25, 7, 2, 1, 0},       // on breakpoints: the interval that ends there
-        {12, 1.5, 47, 5, 4.0 / 3, -2}, // beyond both ends: the last intervals continue
+        {0.3, 0.25, 7, 2, 1, 0},        // on breakpoints: the interval that ends there
+        {12, 1.5, 47, 5, 4.0 / 3, -2},  // beyond both ends: the last intervals continue
         {10, 1, 47, 5, 1, 0},
     };
     for (const Case& c : cases) {
@@ -71,7 +70,9 @@ TEST(GridLookup, LocatesRatiosInsideAndBeyondTheGrid)
 TEST(GridLookup, InterpolatesLinearlyAndTheGainGeometrically)
 {
     const DatabaseTable plane = Sampled(Plane);
-    const DatabaseTable exponential = Sampled([](double x, double y) { return std::exp(Plane(x, y)); });
+    const DatabaseTable exponential = Sampled([](double x, double y) {
+        return std::exp(Plane(x, y));
+    });
     const struct {
         double x, y;
     } points[] = {{0, 0}, {0.3, 0.25}, {0.375, 0.125}, {2.43, 0.61}, {12, 0}, {0.2, 1.5}, {15, 2}};

@@ -70,13 +70,13 @@ TEST(IntegratingEstimate, AppliesTheCorrelationsOfItsCase)
         const EstimateOutcome outcome = OwnMethodEstimate(database, settings, c.input, {});
         ASSERT_TRUE(outcome.estimate) << c.name;
         const TuningEstimate& estimate = *outcome.estimate;
-        ExpectClose(estimate.TuningKc, c.kc, "Kc", c.name);
-        ExpectClose(estimate.TuningTi, c.ti, "Ti", c.name);
-        ExpectClose(estimate.TuningTd, c.td, "Td", c.name);
-        EXPECT_EQ(estimate.EstimatedMVovershoot, c.mv) << c.name;
-        ASSERT_EQ(estimate.EstimatedPVovershoot.has_value(), c.pv.has_value()) << c.name;
+        ExpectClose(estimate.tuning.TuningKc, c.kc, "Kc", c.name);
+        ExpectClose(estimate.tuning.TuningTi, c.ti, "Ti", c.name);
+        ExpectClose(estimate.tuning.TuningTd, c.td, "Td", c.name);
+        EXPECT_EQ(estimate.overshoots.MV, c.mv) << c.name;
+        ASSERT_EQ(estimate.overshoots.PV.has_value(), c.pv.has_value()) << c.name;
         if (c.pv) {
-            ExpectClose(*estimate.EstimatedPVovershoot, *c.pv, "PV overshoot", c.name);
+            ExpectClose(*estimate.overshoots.PV, *c.pv, "PV overshoot", c.name);
         }
     }
 }
@@ -92,8 +92,8 @@ TEST(IntegratingEstimate, ZeroEffectiveDeadtimeTakesTheLimitsOfTheSearch)
     TuningDatabase database;
     const EstimateOutcome outcome = OwnMethodEstimate(database, settings, {1, 0, 0, 0}, limits);
     ASSERT_TRUE(outcome.estimate);
-    EXPECT_EQ(outcome.estimate->TuningKc, 500);
-    EXPECT_EQ(outcome.estimate->TuningTi, 0.002);
-    EXPECT_EQ(outcome.estimate->TuningTd, 0);
-    EXPECT_EQ(outcome.estimate->EstimatedPVovershoot, 3.3458);
+    EXPECT_EQ(outcome.estimate->tuning.TuningKc, 500);
+    EXPECT_EQ(outcome.estimate->tuning.TuningTi, 0.002);
+    EXPECT_EQ(outcome.estimate->tuning.TuningTd, 0);
+    EXPECT_EQ(outcome.estimate->overshoots.PV, 3.3458);
 }
