@@ -1,0 +1,254 @@
+// The main window's panel, boxes, labels, buttons and plant frames as designed (places in twips).
+#include "mainwindow/Morv.h"
+
+#include "platform/Colours.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace morvex;
+
+namespace {
+
+enum DesignFlags : unsigned {
+    Shown = 0,
+    Hidden = 1U << 0,
+    Disabled = 1U << 1,
+    LeftAligned = 1U << 2,
+    Opaque = 1U << 3, // labels: painted light grey instead of transparent
+    Bold = 1U << 4,
+    WhiteBack = 1U << 5, // boxes: white instead of the window background colour
+};
+
+constexpr int BoxHeight = 285;
+constexpr int LabelHeight = 255;
+constexpr int ButtonTop = 3600;
+constexpr int ButtonWidth = 1455;
+constexpr int ButtonHeight = 375;
+constexpr int FrameWidth = 9255;
+constexpr int FrameHeight = 1095;
+
+struct BoxDesign {
+    QLineEdit* Morv::*box;
+    const char* name;
+    int top;
+    int left;
+    int width;
+    const char* text;
+    unsigned flags;
+    const char* toolTip;
+};
+
+// In tab order: row by row, left to right.
+const BoxDesign boxDesigns[] = {
+    {&Morv::txtCallSource, "txtCallSource", 360, 0, 2175, "unknown", Hidden | Disabled | LeftAligned | WhiteBack,
+     "location of controller"},
+    {&Morv::txtKp, "txtKp", 360, 2400, 975, "", Shown, nullptr},
+    {&Morv::txtTheta, "txtTheta", 360, 3480, 975, "", Shown, nullptr},
+    {&Morv::txtTau, "txtTau", 360, 4560, 975, "", Shown, nullptr},
+    {&Morv::txtTs, "txtTs", 360, 5640, 975, "", Shown, nullptr},
+    {&Morv::txtLambda, "txtLambda", 360, 6840, 975, "", Hidden, nullptr},
+    {&Morv::txtSettlingPercentage, "txtSettlingPercentage", 2400, 4800, 975, "98", Hidden, nullptr},
+    {&Morv::txtNoiseStandardDeviation, "txtNoiseStandardDeviation", 360, 8040, 975, "", Shown,
+     "standard deviation of noise"},
+    {&Morv::txtPmin, "txtPmin", 1320, 1080, 1095, "", Shown, nullptr},
+    {&Morv::txtImin, "txtImin", 1320, 2280, 1095, "", Shown, nullptr},
+    {&Morv::txtDmin, "txtDmin", 1320, 3480, 1095, "", Shown, nullptr},
+    {&Morv::txtMVovershootMax, "txtMVovershootMax", 1320, 5640, 735, "", Shown, nullptr},
+    {&Morv::txtPVovershootMax, "txtPVovershootMax", 1320, 6480, 735, "", Shown, nullptr},
+    {&Morv::txtMaxIterations, "txtMaxIterations", 1320, 7440, 735, "", Shown, nullptr},
+    {&Morv::txtToleranceRequired, "txtToleranceRequired", 1320, 8280, 735, "", Shown, nullptr},
+    {&Morv::txtPmax, "txtPmax", 1680, 1080, 1095, "", Shown, nullptr},
+    {&Morv::txtImax, "txtImax", 1680, 2280, 1095, "", Shown, nullptr},
+    {&Morv::txtDmax, "txtDmax", 1680, 3480, 1095, "", Shown, nullptr},
+    {&Morv::txtMVovershoot, "txtMVovershoot", 1680, 5640, 735, "", Disabled, nullptr},
+    {&Morv::txtPVovershoot, "txtPVovershoot", 1680, 6480, 735, "", Disabled, nullptr},
+    {&Morv::txtIterations, "txtIterations", 1680, 7440, 735, "", Disabled, nullptr},
+    {&Morv::txtToleranceActual, "txtToleranceActual", 1680, 8280, 735, "", Disabled, nullptr},
+    {&Morv::txtKc, "txtKc", 2040, 1080, 1095, "", Shown, nullptr},
+    {&Morv::txtTi, "txtTi", 2040, 2280, 1095, "", Shown, nullptr},
+    {&Morv::txtTd, "txtTd", 2040, 3480, 1095, "", Shown, nullptr},
+    {&Morv::txtPenalty, "txtPenalty", 2160, 7440, 1575, "", Disabled, nullptr},
+    {&Morv::txtA, "txtA", 2400, 3840, 735, "0.1", Hidden, nullptr},
+    {&Morv::txtVD, "txtVD", 2400, 3840, 735, "2", Hidden, nullptr},
+    {&Morv::txtKD, "txtKD", 2400, 3840, 735, "10", Hidden, nullptr},
+    {&Morv::txtTfil, "txtTfil", 2400, 3840, 735, "0", Hidden, nullptr},
+    {&Morv::txtTdf, "txtTdf", 2400, 3840, 735, "10", Hidden, nullptr},
+    {&Morv::txtDiffGain, "txtDiffGain", 2400, 3840, 735, "5", Hidden, nullptr},
+};
+
+struct LabelDesign {
+    QLabel*& (*slot)(Morv&);
+    const char* name;
+    int top;
+    int left;
+    int width;
+    const char* caption; // UTF-8: the Greek letters are written as themselves
+    unsigned flags;
+};
+
+const LabelDesign labelDesigns[] = {
+    {[](Morv& w) -> QLabel*& { return w.lblKp; }, "lblKp", 120, 2400, 975, "Kp", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[7]; }, "Label(7)", 120, 3480, 255, "θ", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[23]; }, "Label(23)", 120, 3720, 735, "(minutes)", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.Label[8]; }, "Label(8)", 120, 4560, 255, "τ", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[5]; }, "Label(5)", 120, 4800, 735, "(minutes)", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.Label[9]; }, "Label(9)", 120, 5640, 975, "ts (seconds)", Shown},
+    {[](Morv& w) -> QLabel*& { return w.lblLambda[0]; }, "lblLambda(0)", 120, 6840, 255, "λ", Hidden},
+    {[](Morv& w) -> QLabel*& { return w.lblLambda[1]; }, "lblLambda(1)", 120, 7080, 735, "(minutes)",
+     Hidden | LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.lblSettlingPercentage; }, "lblSettlingPercentage", 2160, 4800, 975,
+     "settling %", Hidden},
+    {[](Morv& w) -> QLabel*& { return w.lblNoise[1]; }, "lblNoise(1)", 120, 8040, 255, "σ", Shown},
+    {[](Morv& w) -> QLabel*& { return w.lblNoise[0]; }, "lblNoise(0)", 120, 8280, 495, "noise", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.lblNoise[2]; }, "lblNoise(2)", 120, 8760, 255, "%", Bold},
+    {[](Morv& w) -> QLabel*& { return w.lblKc[0]; }, "lblKc(0)", 840, 1080, 1095, "controller", Shown},
+    {[](Morv& w) -> QLabel*& { return w.lblKc[1]; }, "lblKc(1)", 1080, 1080, 1095, "gain (Kc)", Shown},
+    {[](Morv& w) -> QLabel*& { return w.lblTi[0]; }, "lblTi(0)", 840, 2280, 1095, "integral time", Shown},
+    {[](Morv& w) -> QLabel*& { return w.lblTi[1]; }, "lblTi(1)", 1080, 2280, 1095, "(Ti minutes)", Shown},
+    {[](Morv& w) -> QLabel*& { return w.lblTd[0]; }, "lblTd(0)", 840, 3480, 1095, "derivative time", Shown},
+    {[](Morv& w) -> QLabel*& { return w.lblTd[1]; }, "lblTd(1)", 1080, 3480, 1095, "(Td minutes)", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[2]; }, "Label(2)", 885, 5640, 1455, "overshoot", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[16]; }, "Label(16)", 1080, 5640, 735, "MV", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[15]; }, "Label(15)", 1080, 6360, 735, "PV", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[0]; }, "Label(0)", 1080, 7440, 735, "iterations", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[1]; }, "Label(1)", 1080, 8280, 735, "tolerance", Shown},
+    {[](Morv& w) -> QLabel*& { return w.Label[13]; }, "Label(13)", 1320, 360, 735, "minimum", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.Label[3]; }, "Label(3)", 1680, 360, 735, "maximum", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.Label[4]; }, "Label(4)", 1320, 4920, 735, "maximum", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.Label[14]; }, "Label(14)", 1680, 4920, 735, "actual", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.Label[24]; }, "Label(24)", 2040, 360, 735, "result", LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.Label[18]; }, "Label(18)", 2160, 6240, 1215, "penalty function",
+     LeftAligned},
+    {[](Morv& w) -> QLabel*& { return w.lblA; }, "lblA", 2400, 3480, 375, "a", Hidden | Opaque},
+    {[](Morv& w) -> QLabel*& { return w.lblTdf; }, "lblTdf", 2400, 3480, 375, "Tdf", Hidden | Opaque},
+    {[](Morv& w) -> QLabel*& { return w.lblVD; }, "lblVD", 2430, 3480, 375, "VD", Hidden | Opaque},
+    {[](Morv& w) -> QLabel*& { return w.lblKD; }, "lblKD", 2430, 3480, 375, "KD", Hidden | Opaque},
+    {[](Morv& w) -> QLabel*& { return w.lblTfil; }, "lblTfil", 2430, 3480, 375, "Tfil", Hidden | Opaque},
+    {[](Morv& w) -> QLabel*& { return w.lblDiffGain; }, "lblDiffGain", 2400, 3120, 735, "DiffGain",
+     Hidden | Opaque},
+};
+
+struct ButtonDesign {
+    QPushButton* Morv::*button;
+    const char* name;
+    const char* caption;
+    int left;
+    unsigned flags;
+    const char* toolTip;
+};
+
+const ButtonDesign buttonDesigns[] = {
+    {&Morv::cmdTune, "cmdTune", "Tune controller", 960, Shown, nullptr},
+    {&Morv::cmdTrend, "cmdTrend", "Copy to trend", 2520, Disabled, nullptr},
+    {&Morv::cmdCopy, "cmdCopy", "Copy to PID", 4080, Disabled, "copy selected tuning to controller"},
+    {&Morv::cmdStop, "cmdStop", "Stop", 5640, Disabled, nullptr},
+    {&Morv::cmdClose, "cmdClose", "Close", 7200, Shown, nullptr},
+};
+
+struct FrameDesign {
+    QFrame* Morv::*frame;
+    const char* name;
+};
+
+const FrameDesign frameDesigns[] = {
+    {&Morv::fraH1Fuel, "fraH1Fuel"},
+    {&Morv::fraDrum, "fraDrum"},
+    {&Morv::fraHeater, "fraHeater"},
+    {&Morv::fraReactor, "fraReactor"},
+    {&Morv::fraEffluent, "fraEffluent"},
+    {&Morv::fraOptimiser, "fraOptimiser"},
+    {&Morv::fraCompressorFC18, "fraCompressorFC18"},
+    {&Morv::fraCompressorASC, "fraCompressorASC"},
+    {&Morv::fraBoiler, "fraBoiler"},
+    {&Morv::fraDistillation, "fraDistillation"},
+};
+
+// "MS Sans Serif" 8.25 point: the platform's sans font at that size, semi-condensed where the
+// platform has it, since common sans fonts run wider and the captions must fit their places.
+QFont DesignFont(bool bold)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    font.setStretch(QFont::SemiCondensed);
+    font.setBold(bold);
+    return font;
+}
+
+void ApplyFlags(QWidget* widget, unsigned flags)
+{
+    widget->setHidden((flags & Hidden) != 0);
+    widget->setEnabled((flags & Disabled) == 0);
+}
+
+} // namespace
+
+void Morv::buildPanel()
+{
+    picDisplay = new QWidget(centralWidget());
+    picDisplay->setObjectName(QStringLiteral("picDisplay"));
+    picDisplay->setGeometry(TwipsRect(0, 120, 9495, 2775));
+    picDisplay->setAutoFillBackground(true);
+    SetBackColor(picDisplay, Colour::LightGrey);
+
+    for (const BoxDesign& design : boxDesigns) {
+        auto* box = new QLineEdit(QString::fromUtf8(design.text), picDisplay);
+        box->setObjectName(QString::fromLatin1(design.name));
+        box->setGeometry(TwipsRect(design.left, design.top, design.width, BoxHeight));
+        box->setFont(DesignFont(true));
+        box->setAlignment((design.flags & LeftAligned) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        if (design.toolTip)
+            box->setToolTip(QString::fromUtf8(design.toolTip));
+        SetBackColor(box, (design.flags & WhiteBack) ? Colour::White : Colour::WindowBackground);
+        SetForeColor(box, Colour::WindowText);
+        ApplyFlags(box, design.flags);
+        this->*design.box = box;
+    }
+
+    for (const LabelDesign& design : labelDesigns) {
+        auto* label = new QLabel(QString::fromUtf8(design.caption), picDisplay);
+        label->setObjectName(QString::fromLatin1(design.name));
+        label->setGeometry(TwipsRect(design.left, design.top, design.width, LabelHeight));
+        label->setFont(DesignFont((design.flags & Bold) != 0));
+        label->setAlignment(((design.flags & LeftAligned) ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
+        if (design.flags & Opaque) {
+            label->setAutoFillBackground(true);
+            SetBackColor(label, Colour::LightGrey);
+        }
+        ApplyFlags(label, design.flags);
+        design.slot(*this) = label;
+    }
+}
+
+void Morv::buildButtons()
+{
+    for (const ButtonDesign& design : buttonDesigns) {
+        auto* button = new QPushButton(QString::fromUtf8(design.caption), centralWidget());
+        button->setObjectName(QString::fromLatin1(design.name));
+        button->setGeometry(TwipsRect(design.left, ButtonTop, ButtonWidth, ButtonHeight));
+        button->setFont(DesignFont(false));
+        if (design.toolTip)
+            button->setToolTip(QString::fromUtf8(design.toolTip));
+        ApplyFlags(button, design.flags);
+        this->*design.button = button;
+    }
+}
+
+void Morv::buildPlantFrames()
+{
+    for (const FrameDesign& design : frameDesigns) {
+        auto* frame = new QFrame(centralWidget());
+        frame->setObjectName(QString::fromLatin1(design.name));
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->resize(tw(FrameWidth), tw(FrameHeight));
+        frame->setAutoFillBackground(true);
+        SetBackColor(frame, Colour::LightGrey);
+        frame->hide();
+        this->*design.frame = frame;
+    }
+}
