@@ -11,6 +11,10 @@ namespace morvex {
 
 class ScriptedPlatform {
 public:
+    ScriptedPlatform() = default;
+    ScriptedPlatform(const ScriptedPlatform&) = delete; // its services count into this object
+    ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
+
     Platform platform();
 
     std::shared_ptr<ScriptedDialogService> dialogs = std::make_shared<ScriptedDialogService>();
