@@ -7,7 +7,7 @@ namespace {
 
 // With r = θ/τ: the divisors 0.54 + 0.33r, 0.27 + 0.6r and 1.35 + 0.25r are at least 0.27. A zero
 // deadtime, whose gain is unbounded, does not come here.
-MethodTuning FromRatio(const MethodInput& input)
+TuningResult FromRatio(const MethodInput& input)
 {
     const double theta = input.Theta;
     const double r = theta / input.Tau;
@@ -15,15 +15,15 @@ MethodTuning FromRatio(const MethodInput& input)
     const double inverseKp = 1 / input.Kp;
     switch (input.settings.controller.actions) {
     case ActionsIncluded::PID:
-        return {.Kc = inverseKp * inverseR * (1.35 + 0.25 * r),
-            .Ti = theta * (1.35 + 0.25 * r) / (0.54 + 0.33 * r),
-            .Td = 0.5 * theta / (1.35 + 0.25 * r)};
+        return {.TuningKc = inverseKp * inverseR * (1.35 + 0.25 * r),
+            .TuningTi = theta * (1.35 + 0.25 * r) / (0.54 + 0.33 * r),
+            .TuningTd = 0.5 * theta / (1.35 + 0.25 * r)};
     case ActionsIncluded::PI:
-        return {.Kc = inverseKp * inverseR * (0.9 + 0.083 * r),
-            .Ti = theta * (0.9 + 0.083 * r) / (0.27 + 0.6 * r),
-            .Td = 0};
+        return {.TuningKc = inverseKp * inverseR * (0.9 + 0.083 * r),
+            .TuningTi = theta * (0.9 + 0.083 * r) / (0.27 + 0.6 * r),
+            .TuningTd = 0};
     default: // proportional only; integral only is refused before
-        return {.Kc = inverseKp * inverseR * (1.03 + 0.35 * r), .Ti = 0, .Td = 0};
+        return {.TuningKc = inverseKp * inverseR * (1.03 + 0.35 * r), .TuningTi = 0, .TuningTd = 0};
     }
 }
 

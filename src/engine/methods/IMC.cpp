@@ -5,38 +5,38 @@
 namespace morvex {
 namespace {
 
-MethodTuning SelfRegulatingTuning(const MethodInput& input, double lambda)
+TuningResult SelfRegulatingTuning(const MethodInput& input, double lambda)
 {
     const double theta = input.Theta;
     const double tau = input.Tau;
     const double inverseKp = 1 / input.Kp;
     const ControllerForm& controller = input.settings.controller;
     if (controller.actions == ActionsIncluded::PI)
-        return {.Kc = inverseKp * tau / (theta + lambda), .Ti = tau, .Td = 0};
+        return {.TuningKc = inverseKp * tau / (theta + lambda), .TuningTi = tau, .TuningTd = 0};
     if (controller.algorithm == AlgorithmType::Interactive)
-        return {.Kc = inverseKp * tau / (theta + lambda), .Ti = tau, .Td = theta / 2};
-    return {.Kc = inverseKp * (theta / 2 + tau) / (theta + lambda),
-        .Ti = tau + theta / 2,
-        .Td = tau * theta / (2 * tau + theta)};
+        return {.TuningKc = inverseKp * tau / (theta + lambda), .TuningTi = tau, .TuningTd = theta / 2};
+    return {.TuningKc = inverseKp * (theta / 2 + tau) / (theta + lambda),
+        .TuningTi = tau + theta / 2,
+        .TuningTd = tau * theta / (2 * tau + theta)};
 }
 
-MethodTuning IntegratingTuning(const MethodInput& input, double lambda)
+TuningResult IntegratingTuning(const MethodInput& input, double lambda)
 {
     const double theta = input.Theta;
     const double inverseKp = 1 / input.Kp;
     const ControllerForm& controller = input.settings.controller;
     const auto square = [](double value) { return value * value; };
     if (controller.actions == ActionsIncluded::PI)
-        return {.Kc = (2 * lambda + theta) * inverseKp / square(theta + lambda),
-            .Ti = 2 * lambda + theta,
-            .Td = 0};
+        return {.TuningKc = (2 * lambda + theta) * inverseKp / square(theta + lambda),
+            .TuningTi = 2 * lambda + theta,
+            .TuningTd = 0};
     if (controller.algorithm == AlgorithmType::Interactive)
-        return {.Kc = (theta / 2 + 2 * lambda) * inverseKp / square(theta / 2 + lambda),
-            .Ti = 2 * lambda + theta / 2,
-            .Td = theta / 2};
-    return {.Kc = (2 * lambda + theta) * inverseKp / square(theta / 2 + lambda),
-        .Ti = 2 * lambda + theta,
-        .Td = (lambda * theta + theta * theta / 4) / (2 * lambda + theta)};
+        return {.TuningKc = (theta / 2 + 2 * lambda) * inverseKp / square(theta / 2 + lambda),
+            .TuningTi = 2 * lambda + theta / 2,
+            .TuningTd = theta / 2};
+    return {.TuningKc = (2 * lambda + theta) * inverseKp / square(theta / 2 + lambda),
+        .TuningTi = 2 * lambda + theta,
+        .TuningTd = (lambda * theta + theta * theta / 4) / (2 * lambda + theta)};
 }
 
 } // namespace

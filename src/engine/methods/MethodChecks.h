@@ -32,7 +32,8 @@ MethodOutcome Refused(MethodOutcome outcome, std::string text);
 std::string DeadtimeToLagRatioLines(double ratio, std::string_view maximumLine);
 
 // A reaction-curve rule with no deadtime: the gain is unbounded and both times are 0.
-inline constexpr MethodTuning kUnboundedGainTuning {.KcMaximum = true, .Kc = 0, .Ti = 0, .Td = 0};
+inline constexpr TuningResult kUnboundedGainTuning {
+    .TuningKc = 0, .KcIsMaximum = true, .TuningTi = 0, .TuningTd = 0};
 
 // The key filters admit no minus sign, but a pasted text can bring one; no formula is meant for a
 // negative time, and some would divide by zero or turn the gain's sign. Checked before anything

@@ -8,16 +8,14 @@
 // like this (see PublishedMethod.h for the one call that picks the checked method):
 //
 //     const MethodOutcome outcome = CohenCoonEstimate(input);
-//     for (const std::string& question : outcome.questions)
-//         if (!dialogs.askYesNo(kMethodQuestionTitle, question)) // no icon, Yes default
-//             return;                                          // No ends the request silently
-//     if (const auto* refusal = std::get_if<MethodRefusal>(&outcome.end)) {
-//         dialogs.inform(kMethodRefusalTitle, refusal->text);    // information icon, OK
-//         return;
-//     }
-//     const MethodTuning& tuning = std::get<MethodTuning>(outcome.end); // into TuningResult
+//     for (const std::string& question : outcome.questions)       // no icon, Yes the default;
+//         if (!askYes(kMethodQuestionTitle, question)) return;     // No ends the request silently
+//     if (const auto* refusal = std::get_if<MethodRefusal>(&outcome.end))
+//         return inform(kMethodRefusalTitle, refusal->text);       // information icon, OK
+//     result = std::get<TuningResult>(outcome.end);
 //
 // Message texts keep their lines joined by '\r', an empty line being "\r\r".
+#include "engine/TuningResult.h"
 #include "model/Settings.h"
 
 #include <optional>
@@ -39,22 +37,13 @@ struct MethodInput {
     std::optional<double> Lambda; // IMC closed-loop time constant, minutes; empty for an empty box
 };
 
-// Kc in gain units, Ti and Td in minutes with the ideal/series meaning. A zero deadtime may make
-// the gain unbounded: it is then shown as "maximum" and Kc is not a value.
-struct MethodTuning {
-    bool KcMaximum = false;
-    double Kc = 0;
-    double Ti = 0;
-    double Td = 0;
-};
-
 struct MethodRefusal {
     std::string text;
 };
 
 struct MethodOutcome {
     std::vector<std::string> questions;
-    std::variant<MethodTuning, MethodRefusal> end;
+    std::variant<TuningResult, MethodRefusal> end;
 };
 
 } // namespace morvex

@@ -57,19 +57,19 @@ MethodOutcome FromRow(MethodOutcome outcome, const SmithMurrillRow& row, const M
 {
     const double tau = input.Tau;
     const double x = input.Theta / tau;
-    MethodTuning tuning {.Kc = row.A * std::pow(x, -row.B) / input.Kp};
+    TuningResult tuning {.TuningKc = row.A * std::pow(x, -row.B) / input.Kp};
     if (row.actions != ActionsIncluded::Ponly) {
         if (row.disturbance == DisturbanceType::ChangeSP) {
             const double denominator = row.C - row.D * x; // at or below 0 beyond the quoted bound
             if (denominator <= 0)
                 return Refused(std::move(outcome), NegativeTiRefusal(row));
-            tuning.Ti = tau / denominator;
+            tuning.TuningTi = tau / denominator;
         } else {
-            tuning.Ti = (tau / row.C) * std::pow(x, row.D);
+            tuning.TuningTi = (tau / row.C) * std::pow(x, row.D);
         }
     }
     if (row.actions == ActionsIncluded::PID)
-        tuning.Td = row.E * tau * std::pow(x, row.F);
+        tuning.TuningTd = row.E * tau * std::pow(x, row.F);
     outcome.end = tuning;
     return outcome;
 }

@@ -21,15 +21,15 @@ UltimatePoint UltimatePointOf(const MethodInput& input)
     return {ultimate.gainTimesKp / input.Kp, kTwoPi / ultimate.omega};
 }
 
-MethodTuning FromUltimatePoint(ActionsIncluded actions, UltimatePoint point)
+TuningResult FromUltimatePoint(ActionsIncluded actions, UltimatePoint point)
 {
     switch (actions) {
     case ActionsIncluded::PID:
-        return {.Kc = 0.6 * point.Ku, .Ti = 0.5 * point.Pu, .Td = 0.125 * point.Pu};
+        return {.TuningKc = 0.6 * point.Ku, .TuningTi = 0.5 * point.Pu, .TuningTd = 0.125 * point.Pu};
     case ActionsIncluded::PI:
-        return {.Kc = 0.45 * point.Ku, .Ti = 0.833 * point.Pu, .Td = 0};
+        return {.TuningKc = 0.45 * point.Ku, .TuningTi = 0.833 * point.Pu, .TuningTd = 0};
     default: // proportional only; integral only is refused before
-        return {.Kc = 0.5 * point.Ku, .Ti = 0, .Td = 0};
+        return {.TuningKc = 0.5 * point.Ku, .TuningTi = 0, .TuningTd = 0};
     }
 }
 

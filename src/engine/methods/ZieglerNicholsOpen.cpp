@@ -5,18 +5,18 @@ namespace morvex {
 namespace {
 
 // The reaction-curve rules; an integrating process has no lag to scale the gain with.
-MethodTuning FromReactionCurve(const MethodInput& input)
+TuningResult FromReactionCurve(const MethodInput& input)
 {
     const double theta = input.Theta;
     const double lag = input.settings.process == ProcessType::SelfRegulating ? input.Tau : 1;
     const double gain = lag / (input.Kp * theta);
     switch (input.settings.controller.actions) {
     case ActionsIncluded::PID:
-        return {.Kc = 1.2 * gain, .Ti = 2 * theta, .Td = 0.5 * theta};
+        return {.TuningKc = 1.2 * gain, .TuningTi = 2 * theta, .TuningTd = 0.5 * theta};
     case ActionsIncluded::PI:
-        return {.Kc = 0.9 * gain, .Ti = theta / 0.3, .Td = 0};
+        return {.TuningKc = 0.9 * gain, .TuningTi = theta / 0.3, .TuningTd = 0};
     default: // proportional only; integral only is refused before
-        return {.Kc = gain, .Ti = 0, .Td = 0};
+        return {.TuningKc = gain, .TuningTi = 0, .TuningTd = 0};
     }
 }
 

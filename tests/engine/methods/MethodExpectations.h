@@ -16,11 +16,11 @@ struct ExpectedTuning {
     double Kc, Ti, Td;
 };
 
-inline MethodTuning TuningOf(const MethodOutcome& outcome)
+inline TuningResult TuningOf(const MethodOutcome& outcome)
 {
     if (const auto* refusal = std::get_if<MethodRefusal>(&outcome.end))
         ADD_FAILURE() << "refused: " << refusal->text;
-    return std::get_if<MethodTuning>(&outcome.end) ? std::get<MethodTuning>(outcome.end) : MethodTuning {};
+    return std::get_if<TuningResult>(&outcome.end) ? std::get<TuningResult>(outcome.end) : TuningResult {};
 }
 
 inline std::string RefusalOf(const MethodOutcome& outcome)
@@ -37,19 +37,19 @@ inline void ExpectNearAsGiven(double actual, double expected, const char* what)
 
 inline void ExpectTuning(const MethodOutcome& outcome, ExpectedTuning expected)
 {
-    const MethodTuning tuning = TuningOf(outcome);
-    EXPECT_FALSE(tuning.KcMaximum);
-    ExpectNearAsGiven(tuning.Kc, expected.Kc, "Kc");
-    ExpectNearAsGiven(tuning.Ti, expected.Ti, "Ti");
-    ExpectNearAsGiven(tuning.Td, expected.Td, "Td");
+    const TuningResult tuning = TuningOf(outcome);
+    EXPECT_FALSE(tuning.KcIsMaximum);
+    ExpectNearAsGiven(tuning.TuningKc, expected.Kc, "Kc");
+    ExpectNearAsGiven(tuning.TuningTi, expected.Ti, "Ti");
+    ExpectNearAsGiven(tuning.TuningTd, expected.Td, "Td");
 }
 
 inline void ExpectMaximumGain(const MethodOutcome& outcome)
 {
-    const MethodTuning tuning = TuningOf(outcome);
-    EXPECT_TRUE(tuning.KcMaximum);
-    EXPECT_EQ(tuning.Ti, 0);
-    EXPECT_EQ(tuning.Td, 0);
+    const TuningResult tuning = TuningOf(outcome);
+    EXPECT_TRUE(tuning.KcIsMaximum);
+    EXPECT_EQ(tuning.TuningTi, 0);
+    EXPECT_EQ(tuning.TuningTd, 0);
 }
 
 // The questions a method asks for an input, then its refusal; an empty refusal means it tunes.

@@ -73,19 +73,19 @@ TEST(PublishedMethod, NeverGivesANegativeOrEndlessTuning)
                 const MethodInput input {
                     .settings = settings, .Kp = 0.7, .Theta = theta, .Tau = tau, .Ts = 1, .Lambda = 1};
                 const MethodOutcome outcome = *PublishedMethodEstimate(input);
-                const auto* tuning = std::get_if<MethodTuning>(&outcome.end);
+                const auto* tuning = std::get_if<TuningResult>(&outcome.end);
                 if (tuning == nullptr)
                     continue;
                 SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(settings.method)
                                                   << ", theta " << theta << ", tau " << tau);
-                if (!tuning->KcMaximum) {
-                    EXPECT_GT(tuning->Kc, 0);
-                    EXPECT_TRUE(std::isfinite(tuning->Kc));
+                if (!tuning->KcIsMaximum) {
+                    EXPECT_GT(tuning->TuningKc, 0);
+                    EXPECT_TRUE(std::isfinite(tuning->TuningKc));
                 }
-                EXPECT_GE(tuning->Ti, 0);
-                EXPECT_TRUE(std::isfinite(tuning->Ti));
-                EXPECT_GE(tuning->Td, 0);
-                EXPECT_TRUE(std::isfinite(tuning->Td));
+                EXPECT_GE(tuning->TuningTi, 0);
+                EXPECT_TRUE(std::isfinite(tuning->TuningTi));
+                EXPECT_GE(tuning->TuningTd, 0);
+                EXPECT_TRUE(std::isfinite(tuning->TuningTd));
             }
 }
 

@@ -113,7 +113,7 @@ TEST(SmithMurrill, RefusesANegativeOrUnboundedIntegralTime)
     }
 
     const MethodOutcome beyondQuotedBound = SmithMurrillEstimate(Input(6.22, 1, ITAE, SP, PI));
-    EXPECT_GT(TuningOf(beyondQuotedBound).Ti, 0);
+    EXPECT_GT(TuningOf(beyondQuotedBound).TuningTi, 0);
 }
 
 TEST(SmithMurrill, AsksAndRefusesInOrder)
