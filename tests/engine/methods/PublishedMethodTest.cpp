@@ -1,4 +1,5 @@
 #include "engine/methods/PublishedMethod.h"
+#include "engine/ResultDisplay.h"
 #include "MethodExpectations.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,27 @@ TEST(PublishedMethod, NeverGivesANegativeOrEndlessTuning)
                 EXPECT_GE(tuning->TuningTd, 0);
                 EXPECT_TRUE(std::isfinite(tuning->TuningTd));
             }
+}
+
+// A zero deadtime leaves the reaction-curve rules with an unbounded gain, which every unit and
+// form must show as a word.
+TEST(PublishedMethod, ZeroDeadtimeShowsAsMaximumInEveryUnitAndForm)
+{
+    for (const TuningSettings& settings : PublishedMethodSettings()) {
+        const MethodInput input {.settings = settings, .Kp = 2, .Theta = 0, .Tau = 4, .Ts = 1, .Lambda = 1};
+        const MethodOutcome outcome = *PublishedMethodEstimate(input);
+        const auto* tuning = std::get_if<TuningResult>(&outcome.end);
+        if (tuning == nullptr || !tuning->KcIsMaximum)
+            continue;
+        for (const GainUnits gain : {GainUnits::Gain, GainUnits::PB})
+            for (const TimeUnits time : {TimeUnits::Minutes, TimeUnits::Repeats, TimeUnits::Seconds}) {
+                const ShownTuning shown = ShowInUnits(*tuning, settings.controller, {gain, time, time});
+                EXPECT_EQ(shown.Kc, gain == GainUnits::Gain ? "maximum" : "minimum");
+                for (const std::string& text : {shown.Ti, shown.Td})
+                    EXPECT_TRUE(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos)
+                        << text;
+            }
+    }
 }
 
 } // namespace
