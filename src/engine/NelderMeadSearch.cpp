@@ -233,13 +233,15 @@ SearchOutcome NelderMeadSearch(const SearchStart& start, const SearchSettings& s
     return Search(modelRun, best).Run(start, settings, onIteration);
 }
 
-EstimatedOvershoots OvershootsOfBest(const BestTuning& best, double pOnlyOffset)
+EstimatedOvershoots OvershootsOfBest(const BestTuning& best, const TuningSettings& settings, double kp)
 {
-    const double steadyState = 1 - pOnlyOffset;
-    if (steadyState == 0)
-        throw ArithmeticFault("P-only offset of 1");
-    return {(best.BestMVovershoot - steadyState) * 100 / steadyState,
-            (best.BestPVovershoot - steadyState) * 100 / steadyState};
+    double finalValue = 1;
+    if (settings.controller.actions == ActionsIncluded::Ponly && settings.process == ProcessType::SelfRegulating)
+        finalValue = 1 - 1 / (1 + kp * best.BestKc);
+    if (finalValue == 0 || !std::isfinite(finalValue))
+        throw ArithmeticFault("no final value of the best trial");
+    return {(best.BestMVovershoot - finalValue) * 100 / finalValue,
+            (best.BestPVovershoot - finalValue) * 100 / finalValue};
 }
 
 } // namespace morvex

@@ -3,6 +3,7 @@
 // one closed-loop model run per trial.
 #include "engine/TuningResult.h"
 #include "model/SearchLimits.h"
+#include "model/Settings.h"
 
 #include <functional>
 
@@ -49,8 +50,8 @@ SearchOutcome NelderMeadSearch(const SearchStart& start, const SearchSettings& s
                                const ModelRunCall& modelRun, const IterationHook& onIteration,
                                BestTuning& best);
 
-// The overshoots in percent of the best trial. `pOnlyOffset` is the steady-state offset
-// 1/(1 + Kp Kc) of a P-only controller on a self-regulating process, 0 otherwise.
-EstimatedOvershoots OvershootsOfBest(const BestTuning& best, double pOnlyOffset);
+// The overshoots in percent of the best trial, over the final value that the best trial's own
+// gain settles at: 1 - 1/(1 + Kp Kc) for P only on a self-regulating process, 1 otherwise.
+EstimatedOvershoots OvershootsOfBest(const BestTuning& best, const TuningSettings& settings, double kp);
 
 } // namespace morvex

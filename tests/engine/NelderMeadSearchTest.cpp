@@ -284,14 +284,23 @@ TEST(NelderMeadSearch, NonFiniteValuesAreArithmeticFaults)
 
 TEST(NelderMeadSearch, OvershootsOfTheBestTrialInPercent)
 {
-    const BestTuning best{1, 1, 0, 0, 1.25, 1.1};
-    const auto plain = OvershootsOfBest(best, 0);
+    TuningSettings settings;
+    const BestTuning best{4, 1, 0, 0, 1.25, 1.1};
+    const auto plain = OvershootsOfBest(best, settings, 0.25);
     EXPECT_NEAR(*plain.MV, 25, 1e-12);
     EXPECT_NEAR(*plain.PV, 10, 1e-12);
-    // P only settles at 1 - offset: a peak of 1.1 over a steady state of 0.8 is 37.5 %.
-    const auto pOnly = OvershootsOfBest({1, 1, 0, 0, 1.1, 1.1}, 0.2);
-    EXPECT_NEAR(*pOnly.PV, 37.5, 1e-12);
-    EXPECT_THROW(OvershootsOfBest(best, 1), ArithmeticFault);
+
+    // P only on a self-regulating process settles at Kp Kc / (1 + Kp Kc) of the step, here 0.5:
+    // a peak of 0.6 is 20 % over it, whatever gain the search's last trial had.
+    settings.controller.actions = ActionsIncluded::Ponly;
+    const auto pOnly = OvershootsOfBest({4, 1, 0, 0, 0.55, 0.6}, settings, 0.25);
+    EXPECT_NEAR(*pOnly.MV, 10, 1e-12);
+    EXPECT_NEAR(*pOnly.PV, 20, 1e-12);
+
+    settings.process = ProcessType::Integrating;
+    EXPECT_NEAR(*OvershootsOfBest({4, 1, 0, 0, 0.55, 1.3}, settings, 0.25).PV, 30, 1e-12);
+    settings.process = ProcessType::SelfRegulating;
+    EXPECT_THROW(OvershootsOfBest({0, 1, 0, 0, 1, 1}, settings, 0.25), ArithmeticFault);
 }
 
 } // namespace
