@@ -1,0 +1,100 @@
+#pragma once
+// The equations that several control systems share, in the common form of every controller
+// step: e = PV - SP, running sums that include the current scan, and an output
+// u = -Kc*Kp*(terms) in PV units with the process gain folded in (reverse acting).
+#include "model/ControllerParameters.h"
+#include "model/ControllerState.h"
+
+namespace morvex {
+
+// Error and running sums of the scan.
+inline void BeginScan(const ControllerParameters& p, ControllerState& s)
+{
+    s.ControlError = s.PV - p.SP;
+    s.SumPV += s.PV;
+    s.SumSP += p.SP;
+    s.SumError += s.ControlError;
+}
+
+// Integral input of a running sum: the sum times the scan interval in minutes over Ti.
+inline double Integral(const ControllerParameters& p, double sum)
+{
+    return sum * p.ScanInterval / (60 * p.Ti);
+}
+
+inline double ProportionalInput(ActionBasis basis, const ControllerState& s)
+{
+    return basis == ActionBasis::OnError ? s.ControlError : s.PV;
+}
+
+// Change over one scan of what the derivative acts on.
+inline double DerivativeChange(ActionBasis basis, const ControllerState& s)
+{
+    return basis == ActionBasis::OnError ? s.ControlError - s.ControlErrorLast : s.PV - s.PVLast;
+}
+
+inline void ScaleOutput(const ControllerParameters& p, ControllerState& s, double terms)
+{
+    s.ControllerOutput = -p.Kc * p.Kp * terms;
+}
+
+// P + I + plain derivative of the given change over one scan.
+inline void IdealPID(const ControllerParameters& p, ControllerState& s, double derivativeChange)
+{
+    double u = ProportionalInput(p.form.proportional, s);
+    u = u + Integral(p, s.SumError);
+    u = u + 60 * p.Td * derivativeChange / p.ScanInterval;
+    ScaleOutput(p, s, u);
+}
+
+// Backward-difference lead-lag (1 + lead*s)/(1 + lag*s), both in seconds: leaves the lag output
+// in FilterState and returns the lead's output. FilterStateLast is shifted by the caller.
+inline double LeadLag(const ControllerParameters& p, ControllerState& s, double x, double lag, double lead)
+{
+    const double ts = p.ScanInterval;
+    s.FilterState = s.FilterStateLast + (x - s.FilterStateLast) * ts / (ts + lag);
+    return s.FilterState + lead * (s.FilterState - s.FilterStateLast) / ts;
+}
+
+// Series PID: proportional plus integral input through the lead-lag. With the derivative on PV
+// the set point and its integral bypass the lead-lag, so a set-point step is not differentiated.
+inline void SeriesPID(const ControllerParameters& p, ControllerState& s, ActionBasis proportional,
+                      ActionBasis derivative, double lag, double lead)
+{
+    const bool derivativeOnPV = derivative == ActionBasis::OnPV;
+    const double proportionalInput =
+        proportional == ActionBasis::OnError && !derivativeOnPV ? s.ControlError : s.PV;
+    const double x = proportionalInput + Integral(p, derivativeOnPV ? s.SumPV : s.SumError);
+    double y = LeadLag(p, s, x, lag, lead);
+    if (derivativeOnPV) {
+        if (proportional == ActionBasis::OnError)
+            y = y - p.SP;
+        y = y - Integral(p, s.SumSP);
+    }
+    s.FilterStateLast = s.FilterState;
+    ScaleOutput(p, s, y);
+}
+
+// The standard series PID: lag a*Td, lead Td.
+inline void StandardSeriesPID(const ControllerParameters& p, ControllerState& s)
+{
+    SeriesPID(p, s, p.form.proportional, p.form.derivative, 60 * p.ParamA * p.Td, 60 * p.Td);
+}
+
+inline void PIControl(const ControllerParameters& p, ControllerState& s, ActionBasis proportional)
+{
+    ScaleOutput(p, s, ProportionalInput(proportional, s) + Integral(p, s.SumError));
+}
+
+inline void POnlyControl(const ControllerParameters& p, ControllerState& s, ActionBasis proportional)
+{
+    ScaleOutput(p, s, ProportionalInput(proportional, s));
+}
+
+// Integral only: neither Kc nor Kp enters; Ti alone sets the action in PV units.
+inline void IOnlyControl(const ControllerParameters& p, ControllerState& s)
+{
+    s.ControllerOutput = -Integral(p, s.SumError);
+}
+
+} // namespace morvex
