@@ -1,52 +1,48 @@
 #include "model/TrialDisplay.h"
 
+#include "display/DisplayUnits.h"
+#include "display/General.h"
+#include "display/NumberText.h"
 #include "model/ArithmeticFault.h"
 
 namespace morvex {
 
 namespace {
 
-double InGainUnits(GainUnits units, double Kc)
+// Every shown value is positive: the run has raised Kc, Ti and Td to at least 0.01.
+std::string ShownText(DisplayUnit unit, double internal)
 {
-    return units == GainUnits::PB ? 100 / Kc : Kc;
-}
-
-double InTimeUnits(TimeUnits units, double minutes)
-{
-    switch (units) {
-    case TimeUnits::Repeats:
-        return 1 / minutes;
-    case TimeUnits::Seconds:
-        return 60 * minutes;
-    case TimeUnits::Minutes:
-        break;
-    }
-    return minutes;
+    return GeneralText(SigFig3(ShownValue(unit, internal).value()));
 }
 
 void ShowTuning(TrialDisplay& shown, const TuningSettings& settings, double Kc, double Ti, double Td)
 {
     const ControllerForm& form = settings.controller;
-    const ResultUnits& units = settings.units;
+    const DisplayUnit tiUnit = DisplayUnitOf(settings.units.ti);
     if (form.actions == ActionsIncluded::Ionly) {
-        shown.Ti = InTimeUnits(units.ti, Ti);
+        shown.Ti = ShownText(tiUnit, Ti);
         return;
     }
     // The parallel form holds the integral and derivative gains Kc/Ti and Kc*Td.
     const bool parallel = form.algorithm == AlgorithmType::Parallel;
-    shown.Kc = InGainUnits(units.gain, Kc);
+    shown.Kc = ShownText(DisplayUnitOf(settings.units.gain), Kc);
     if (form.actions == ActionsIncluded::Ponly)
         return;
-    shown.Ti = InTimeUnits(units.ti, parallel ? Ti / Kc : Ti);
+    shown.Ti = ShownText(tiUnit, parallel ? Ti / Kc : Ti);
     if (form.actions == ActionsIncluded::PID)
-        shown.Td = InTimeUnits(units.td, parallel ? Kc * Td : Td);
+        shown.Td = ShownText(DisplayUnitOf(settings.units.td), parallel ? Kc * Td : Td);
 }
 
-double PercentOfFinalValue(double overshoot, double finalValue)
+std::string PercentText(double percent)
+{
+    return FormatNumber(percent, "##0.00");
+}
+
+std::string PercentOfFinalValue(double overshoot, double finalValue)
 {
     if (finalValue == 0)
         throw ArithmeticFault("Division by zero: the final value 1 - POnlyOffset is 0");
-    return (overshoot - finalValue) * 100 / finalValue;
+    return PercentText((overshoot - finalValue) * 100 / finalValue);
 }
 
 void ShowOvershoots(TrialDisplay& shown, const TuningSettings& settings, const ModelRunResult& run,
@@ -55,13 +51,13 @@ void ShowOvershoots(TrialDisplay& shown, const TuningSettings& settings, const M
     const bool changeSP = settings.disturbance == DisturbanceType::ChangeSP;
     if (settings.process == ProcessType::SelfRegulating) {
         const double finalValue = 1 - run.POnlyOffset;
-        shown.MVovershootPercent = PercentOfFinalValue(best.BestMVovershoot, finalValue);
+        shown.MVovershoot = PercentOfFinalValue(best.BestMVovershoot, finalValue);
         if (changeSP)
-            shown.PVovershootPercent = PercentOfFinalValue(best.BestPVovershoot, finalValue);
+            shown.PVovershoot = PercentOfFinalValue(best.BestPVovershoot, finalValue);
     } else if (changeSP) {
-        shown.PVovershootPercent = (run.PVovershootTrial - 1) * 100;
+        shown.PVovershoot = PercentText((run.PVovershootTrial - 1) * 100);
     } else {
-        shown.MVovershootPercent = (run.MVovershootTrial - 1) * 100;
+        shown.MVovershoot = PercentText((run.MVovershootTrial - 1) * 100);
     }
 }
 
@@ -72,6 +68,7 @@ TrialDisplay DisplayOfTrial(const TuningSettings& settings, double Kc, double Ti
 {
     TrialDisplay shown;
     ShowTuning(shown, settings, Kc, Ti, Td);
+    shown.Penalty = FormatNumber(run.PenaltyTrial, "#.0000000 E+00#");
     ShowOvershoots(shown, settings, run, best);
     return shown;
 }

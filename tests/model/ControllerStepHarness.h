@@ -12,6 +12,9 @@ namespace morvex::test {
 
 inline constexpr ActionBasis OnE = ActionBasis::OnError;
 inline constexpr ActionBasis OnPV = ActionBasis::OnPV;
+inline constexpr AlgorithmType Ideal = AlgorithmType::NonInteractive;
+inline constexpr AlgorithmType Series = AlgorithmType::Interactive;
+inline constexpr AlgorithmType Parallel = AlgorithmType::Parallel;
 
 inline ControllerForm Form(AlgorithmType algorithm, ActionBasis proportional, ActionBasis derivative,
                            ActionsIncluded actions = ActionsIncluded::PID)

@@ -8,8 +8,6 @@ using namespace morvex::test;
 
 namespace {
 
-constexpr auto Ideal = AlgorithmType::NonInteractive;
-constexpr auto Series = AlgorithmType::Interactive;
 constexpr auto Contronic = ControlSystemType::Contronic;
 constexpr auto Melody = ControlSystemType::Melody;
 constexpr auto Siemens = ControlSystemType::Siemens;

@@ -7,8 +7,6 @@ using namespace morvex::test;
 
 namespace {
 
-constexpr auto Ideal = AlgorithmType::NonInteractive;
-constexpr auto Series = AlgorithmType::Interactive;
 constexpr auto Eurotherm = ControlSystemType::Eurotherm;
 constexpr auto Yokogawa = ControlSystemType::Yokogawa;
 

@@ -7,9 +7,6 @@ using namespace morvex::test;
 
 namespace {
 
-constexpr auto Ideal = AlgorithmType::NonInteractive;
-constexpr auto Series = AlgorithmType::Interactive;
-constexpr auto Parallel = AlgorithmType::Parallel;
 constexpr auto Emerson = ControlSystemType::Emerson;
 constexpr auto HPM = ControlSystemType::HoneywellHPM;
 

@@ -10,9 +10,6 @@ using namespace morvex::test;
 
 namespace {
 
-constexpr auto Ideal = AlgorithmType::NonInteractive;
-constexpr auto Series = AlgorithmType::Interactive;
-constexpr auto Parallel = AlgorithmType::Parallel;
 constexpr auto ABB800xA = ControlSystemType::ABB800xA;
 constexpr auto Foxboro = ControlSystemType::Foxboro;
 

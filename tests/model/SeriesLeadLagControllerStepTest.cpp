@@ -7,8 +7,6 @@ using namespace morvex::test;
 
 namespace {
 
-constexpr auto Ideal = AlgorithmType::NonInteractive;
-constexpr auto Series = AlgorithmType::Interactive;
 constexpr auto ABBMOD300 = ControlSystemType::ABBMOD300;
 constexpr auto TDC2000 = ControlSystemType::HoneywellTDC2000;
 

@@ -7,9 +7,6 @@ using namespace morvex::test;
 
 namespace {
 
-constexpr auto Ideal = AlgorithmType::NonInteractive;
-constexpr auto Series = AlgorithmType::Interactive;
-constexpr auto Parallel = AlgorithmType::Parallel;
 constexpr auto Standard = ControlSystemType::Standard;
 constexpr auto HoneywellAM = ControlSystemType::HoneywellAM;
 
