@@ -5,7 +5,9 @@
 #include "mainwindow/MenuItem.h"
 #include "model/SavedSettings.h"
 #include "model/SearchLimits.h"
+#include "model/Settings.h"
 #include "model/SimulationSetup.h"
+#include "model/SimulationState.h"
 #include "platform/LoadedWindows.h"
 #include "platform/Platform.h"
 
@@ -152,6 +154,8 @@ public:
     morvex::SavedSettings SavedSettings;
     morvex::LimitOrderSkipFlags LimitOrderSkipFlags{};
     morvex::SimulationSetup SimulationSetup;
+    morvex::SimulationState SimulationState{SimulationSetup.DeadtimeBufferLength};
+    morvex::BestTuning BestTuning;
     morvex::TuningDatabase TuningDatabase;
 
     // ---- Start-up, busy pointer and closing (Morv.cpp) -----------------------------------------
@@ -161,6 +165,14 @@ public:
 
     // Windows that "Close" unloads, in its order; one not loaded is passed over.
     static const std::array<const char*, 11> CloseUnloadOrder;
+
+    // ---- Closed-loop model run (MorvModelRun.cpp) ----------------------------------------------
+    // The settings as the menus' check marks hold them; no criterion while none is checked.
+    morvex::TuningSettings CheckedSettings() const;
+    // Runs one trial of the search and shows it in the result, penalty and overshoot boxes. Kc, Ti
+    // and Td of 0 or less come back as 0.01. Throws morvex::ArithmeticFault.
+    void ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& PenaltyTrial, double& MVovershootTrial,
+                  double& PVovershootTrial);
 
 protected:
     // The window has no close box; a close request from the window system acts as "Close".

@@ -1,0 +1,95 @@
+#include "mainwindow/Morv.h"
+
+#include "display/NumberText.h"
+#include "model/ModelRun.h"
+#include "model/TrialDisplay.h"
+
+#include <QLineEdit>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace {
+
+double BoxValue(const QLineEdit* box)
+{
+    return morvex::Val(box->text().toStdString());
+}
+
+void Show(QLineEdit* box, const std::optional<std::string>& text)
+{
+    if (text)
+        box->setText(QString::fromStdString(*text));
+}
+
+// The position of the checked item of a group, in the order of its enumeration.
+template <std::size_t N>
+std::optional<std::size_t> CheckedPosition(const std::array<const MenuItem*, N>& group)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (group[i]->isChecked())
+            return i;
+    return std::nullopt;
+}
+
+template <typename Enum, std::size_t N>
+Enum CheckedOf(const std::array<const MenuItem*, N>& group)
+{
+    return static_cast<Enum>(CheckedPosition(group).value_or(0));
+}
+
+} // namespace
+
+morvex::TuningSettings Morv::CheckedSettings() const
+{
+    using namespace morvex;
+    TuningSettings settings;
+    settings.process = CheckedOf<ProcessType>(std::array{&SelfRegulating, &Integrating});
+    settings.system = CheckedOf<ControlSystemType>(
+        std::array{&Standard, &ABBMOD300, &ABB800xA, &Emerson, &Eurotherm, &Foxboro, &Contronic, &Melody,
+                   &HoneywellTDC2000, &HoneywellAM, &HoneywellHPM, &Siemens, &Valmet, &Yokogawa});
+    settings.controller.algorithm = CheckedOf<AlgorithmType>(std::array{&NonInteractive, &Interactive, &Parallel});
+    settings.controller.proportional = CheckedOf<ActionBasis>(std::array{&ProportionalOnError, &ProportionalOnPV});
+    settings.controller.derivative = CheckedOf<ActionBasis>(std::array{&DerivativeOnError, &DerivativeOnPV});
+    settings.controller.actions = CheckedOf<morvex::ActionsIncluded>(std::array{&PID, &PI, &Ponly, &Ionly});
+    settings.disturbance = CheckedOf<DisturbanceType>(std::array{&ChangeSP, &ChangeLoad});
+    settings.method = CheckedOf<TuningMethod>(
+        std::array{&Vossmere, &IMC, &SmithMurrill, &CohenCoon, &ZieglerNicholsOpen, &ZieglerNicholsClosed});
+    const std::optional<std::size_t> criterion =
+        CheckedPosition(std::array{&IAE, &ISE, &ITAE, &ITSE, &SettlingTime, &QuarterDecay});
+    settings.criterion = criterion ? std::optional(static_cast<TuningCriterion>(*criterion)) : std::nullopt;
+    settings.iteration = CheckedOf<IterationMode>(std::array{&EstimateOnly, &IterateAutoStart, &IterateManualStart});
+    settings.units.gain = CheckedOf<GainUnits>(std::array{&Gain, &PB});
+    settings.units.ti = CheckedOf<TimeUnits>(std::array{&TiMinutes, &TiRepeats, &TiSeconds});
+    settings.units.td = CheckedOf<TimeUnits>(std::array{&TdMinutes, &TdRepeats, &TdSeconds});
+    return settings;
+}
+
+void Morv::ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& PenaltyTrial, double& MVovershootTrial,
+                    double& PVovershootTrial)
+{
+    morvex::ModelRunInputs inputs;
+    inputs.settings = CheckedSettings();
+    inputs.Kp = BoxValue(txtKp);
+    inputs.MVovershootMax = BoxValue(txtMVovershootMax);
+    inputs.PVovershootMax = BoxValue(txtPVovershootMax);
+    inputs.SettlingPercentage = BoxValue(txtSettlingPercentage);
+    inputs.DiffGain = BoxValue(txtDiffGain);
+
+    const morvex::ModelRunResult run =
+        morvex::ModelRun(inputs, SimulationSetup, SearchLimits, KcTrial, TiTrial, TdTrial, SimulationState);
+    PenaltyTrial = run.PenaltyTrial;
+    MVovershootTrial = run.MVovershootTrial;
+    PVovershootTrial = run.PVovershootTrial;
+
+    const morvex::TrialDisplay shown =
+        morvex::DisplayOfTrial(inputs.settings, KcTrial, TiTrial, TdTrial, run, BestTuning);
+    Show(txtKc, shown.Kc);
+    Show(txtTi, shown.Ti);
+    Show(txtTd, shown.Td);
+    Show(txtPenalty, shown.Penalty);
+    Show(txtMVovershoot, shown.MVovershoot);
+    Show(txtPVovershoot, shown.PVovershoot);
+}
