@@ -1,6 +1,7 @@
 #pragma once
 // The series-form PID cases and the ideal-form case with P on PV and D on error: few cells are
-// known exactly (the corners, the analog cell at θ/τ 1 and those of the worked examples).
+// known exactly (the corners, the analog cell at θ/τ 1 and those of the worked examples). The
+// load-change case keeps no PV overshoot, which no lookup reads.
 #include "database/given/Stated.h"
 
 namespace morvex::given {
@@ -27,11 +28,6 @@ inline constexpr Stated PID_int_load_cells[] = {
     {Table::MV, Run::Across, 1, 0, "15"},
     {Table::MV, Run::Across, 10, 0, "10.46"},
     {Table::MV, Run::Across, 10, 1, "9.66"},
-    {Table::PV, Run::Across, 0, 0, "0.02"},
-    {Table::PV, Run::Across, 0, 1, "0.65"},
-    {Table::PV, Run::Across, 1, 0, "0.46"},
-    {Table::PV, Run::Across, 10, 0, "3.83"},
-    {Table::PV, Run::Across, 10, 1, "5.45"},
     // The analog column as the worked examples use it.
     {Table::Kc, Run::Down, 0.05, 0, "11.1 6.05"},
     {Table::Kc, Run::Down, 0.35, 0, "1.71 1.47"},
@@ -47,8 +43,6 @@ inline constexpr Shape PID_int_load_shapes[] = {
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.0376, 2.88},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 2.51},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.71, 15},
-    {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 5.45},
-    {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 2.76},
 };
 
 inline constexpr Stated PID_int_SP_PonE_DonE_cells[] = {

@@ -1,5 +1,6 @@
 #include "database/given/ShapeCheck.h"
 
+#include "database/GridLookup.h"
 #include "database/given/StatedCells.h"
 
 #include <array>
@@ -148,21 +149,10 @@ const DatabaseTable& TableOf(const TuningDatabase& db, Table t)
 
 double Interpolate(const TuningDatabase& db, Table t, double x, double y)
 {
-    const auto& rows = TuningDatabase::ThetaTauGrid;
-    const auto& columns = TuningDatabase::TsTauGrid;
-    int i = 2;
-    while (i < DatabaseRowCount && !(x <= rows[i]))
-        ++i;
-    int j = 2;
-    while (j < DatabaseColumnCount && !(y <= columns[j]))
-        ++j;
-    const DatabaseTable& table = TableOf(db, t);
-    auto cell = [&](int r, int c) { return t == Table::Kc ? std::log(table(r, c)) : table(r, c); };
-    const double wy = (columns[j] - y) / (columns[j] - columns[j - 1]);
-    const double a = cell(i - 1, j) + (cell(i - 1, j - 1) - cell(i - 1, j)) * wy;
-    const double b = cell(i, j) + (cell(i, j - 1) - cell(i, j)) * wy;
-    const double v = a - (a - b) * (x - rows[i - 1]) / (rows[i] - rows[i - 1]);
-    return t == Table::Kc ? std::exp(v) : v;
+    const GridPoint point = LocateOnGrid(x, y);
+    if (t == Table::Kc)
+        return std::exp(InterpolateLogarithm(db.KcTable, point).value_or(std::nan("")));
+    return morvex::Interpolate(TableOf(db, t), point).value_or(std::nan(""));
 }
 
 std::vector<Breach> CheckShapes(const StatedLoader& loader, const TuningDatabase& db, bool withSoft)

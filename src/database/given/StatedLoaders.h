@@ -75,7 +75,7 @@ inline constexpr StatedLoader kStatedLoaders[] = {
     MORVEX_LOADER(PID_int_SP_PonPV_DonE, PID, Interactive, OnPV, OnError, ChangeSP, kPidTables),
     MORVEX_LOADER(PID_int_SP_PonE_DonPV, PID, Interactive, OnError, OnPV, ChangeSP, kPidTables),
     MORVEX_LOADER(PID_int_SP_PonE_DonE, PID, Interactive, OnError, OnError, ChangeSP, kPidTables),
-    MORVEX_LOADER(PID_int_load, PID, Interactive, OnPV, OnPV, ChangeLoad, kPidTables),
+    MORVEX_LOADER(PID_int_load, PID, Interactive, OnPV, OnPV, ChangeLoad, kPidLoadTables),
 #undef MORVEX_LOADER
 };
 

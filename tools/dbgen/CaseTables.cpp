@@ -1,0 +1,192 @@
+#include "dbgen/CaseTables.h"
+
+#include "dbgen/Rounding.h"
+#include "database/given/StatedCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvex::dbgen {
+namespace {
+
+using given::Rule;
+using given::Shape;
+using given::Table;
+
+constexpr Table kTables[] = {Table::Kc, Table::Ti, Table::Td, Table::MV, Table::PV};
+constexpr int kRepairPasses = 60;
+
+double Optimised(Table t, const PointResult& r)
+{
+    switch (t) {
+    case Table::Kc: return r.tuning.kc;
+    case Table::Ti: return r.tuning.ti;
+    case Table::Td: return r.tdAtFloor ? 0 : r.tuning.td;
+    case Table::MV: return r.mvOvershoot;
+    case Table::PV: break;
+    }
+    return r.pvOvershoot;
+}
+
+class Repairer {
+public:
+    explicit Repairer(CaseTables& tables) : tables_(tables) {}
+
+    // Returns whether it moved a cell.
+    bool Mend(const given::Breach& breach)
+    {
+        const Shape& s = *breach.shape;
+        const int r = breach.row;
+        const int c = breach.column;
+        switch (s.rule) {
+        case Rule::Within:
+        case Rule::OpenWithin:
+            return Set(s.table, r, c, std::clamp(Get(s.table, r, c), s.low, s.high));
+        case Rule::FirstLargest:
+            return Set(s.table, r, c, Get(s.table, r, 1)) || Set(s.table, r, 1, Get(s.table, r, c));
+        case Rule::Estimate:
+            return MendEstimate(s);
+        case Rule::Count:
+            return false; // counts follow from the stated cells and the bounds
+        default:
+            break;
+        }
+        const bool across = s.rule == Rule::FallsAcross || s.rule == Rule::NeverRisesAcross ||
+                            s.rule == Rule::NeverFallsAcross;
+        const int r0 = across ? r : r - 1;
+        const int c0 = across ? c - 1 : c;
+        const double before = Get(s.table, r0, c0);
+        const double after = Get(s.table, r, c);
+        return Set(s.table, r, c, Keeping(s, before, +1)) || Set(s.table, r0, c0, Keeping(s, after, -1));
+    }
+
+private:
+    // The value a step's far end takes (direction +1) or its near end (-1) to keep the shape.
+    double Keeping(const Shape& s, double other, int direction) const
+    {
+        const double q = Quantum(s.table, other);
+        switch (s.rule) {
+        case Rule::Falls:
+        case Rule::FallsAcross: return other - direction * q;
+        case Rule::Rises: return other + direction * q;
+        case Rule::MaxRise: return other + direction * s.high;
+        case Rule::MaxFall: return other - direction * s.high;
+        default: return other; // never rises, never falls: level
+        }
+    }
+
+    // Shares the residual of the lookup out over the generated cells among its four corners,
+    // in proportion to their weights, on four significant figures where three do not reach.
+    bool MendEstimate(const Shape& s)
+    {
+        const double x = s.fromTheta;
+        const double y = s.fromTs;
+        const bool log = s.table == Table::Kc;
+        const auto value = [&] {
+            const double v = given::Interpolate(tables_.cells, s.table, x, y);
+            return log ? std::log(v) : v;
+        };
+        const double target = log ? std::log(s.low) : s.low;
+        bool moved = false;
+        for (int figures = 3; figures <= 4; ++figures) {
+            struct Corner { int r, c; double w; };
+            std::vector<Corner> corners;
+            double weights = 0;
+            for (int r = 1; r <= DatabaseRowCount; ++r)
+                for (int c = 1; c <= DatabaseColumnCount; ++c) {
+                    if (tables_.IsStated(s.table, r, c))
+                        continue;
+                    DatabaseTable& t = given::TableOf(tables_.cells, s.table);
+                    const double keep = t(r, c);
+                    const double base = value();
+                    t.store(r, c, log ? keep * std::exp(1.0) : keep + 1);
+                    const double w = value() - base;
+                    t.store(r, c, keep);
+                    if (w != 0) {
+                        corners.push_back({r, c, w});
+                        weights += w;
+                    }
+                }
+            if (corners.empty())
+                return false;
+            for (std::size_t k = 0; k < corners.size(); ++k) {
+                const double shift = (target - value()) / weights;
+                const Corner& at = corners[k];
+                const double v = Get(s.table, at.r, at.c);
+                moved |= Set(s.table, at.r, at.c, log ? v * std::exp(shift) : v + shift, figures);
+                weights -= at.w; // later corners take what rounding leaves
+            }
+            if (std::abs(given::Interpolate(tables_.cells, s.table, x, y) - s.low) <= s.high)
+                break;
+        }
+        return moved;
+    }
+
+    double Get(Table t, int r, int c) const { return given::TableOf(tables_.cells, t)(r, c); }
+
+    bool Set(Table t, int r, int c, double v, int figures = 3)
+    {
+        if (tables_.IsStated(t, r, c))
+            return false;
+        const double stored = Stored(t, v, figures);
+        if (stored == Get(t, r, c))
+            return false;
+        given::TableOf(tables_.cells, t).store(r, c, stored);
+        return true;
+    }
+
+    CaseTables& tables_;
+};
+
+} // namespace
+
+CaseTables Assemble(const given::StatedLoader& loader, const PerPoint<PointResult>& optimum)
+{
+    CaseTables tables;
+    for (Table t : kTables) {
+        if (!loader.Writes(t))
+            continue;
+        DatabaseTable& cells = given::TableOf(tables.cells, t);
+        for (int r = 1; r <= DatabaseRowCount; ++r)
+            for (int c = 1; c <= DatabaseColumnCount; ++c) {
+                const double v = Stored(t, Optimised(t, optimum[r][c]));
+                tables.optimised[static_cast<int>(t)][r][c] = v;
+                cells.store(r, c, v);
+            }
+    }
+    for (const given::StatedCell& cell : given::LayOut(loader.cells)) {
+        tables.stated[static_cast<int>(cell.table)][cell.row][cell.column] = std::string(cell.literal);
+        given::TableOf(tables.cells, cell.table).store(cell.row, cell.column, cell.value);
+    }
+    return tables;
+}
+
+std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables& tables)
+{
+    PerPoint<std::array<double, kTableCount>> before{};
+    for (int r = 1; r <= DatabaseRowCount; ++r)
+        for (int c = 1; c <= DatabaseColumnCount; ++c)
+            for (Table t : kTables)
+                before[r][c][static_cast<int>(t)] = given::TableOf(tables.cells, t)(r, c);
+
+    Repairer repairer(tables);
+    for (int pass = 0; pass < kRepairPasses; ++pass) {
+        bool moved = false;
+        for (const given::Breach& breach : given::CheckShapes(loader, tables.cells, false))
+            moved |= repairer.Mend(breach);
+        if (!moved)
+            break;
+    }
+
+    for (int r = 1; r <= DatabaseRowCount; ++r)
+        for (int c = 1; c <= DatabaseColumnCount; ++c)
+            for (Table t : kTables) {
+                const double now = given::TableOf(tables.cells, t)(r, c);
+                const double was = before[r][c][static_cast<int>(t)];
+                if (loader.Writes(t) && now != was)
+                    ++tables.repaired[static_cast<int>(t)];
+            }
+    return given::CheckShapes(loader, tables.cells, false);
+}
+
+} // namespace morvex::dbgen

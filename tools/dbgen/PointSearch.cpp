@@ -1,0 +1,81 @@
+#include "dbgen/PointSearch.h"
+
+#include "engine/NelderMeadSearch.h"
+#include "engine/SearchSetUp.h"
+#include "model/ModelRun.h"
+
+namespace morvex::dbgen {
+namespace {
+
+// The run penalises the MV overshoot beyond this limit and nothing of the PV's.
+constexpr double kMVovershootLimit = 15;
+constexpr double kNoPVLimit = 1e9;
+constexpr double kSeriesFilterFactor = 0.1; // the start-up value of the derivative filter factor
+constexpr double kFloor = 0.01;             // minutes or gain, what the run raises 0 or less to
+
+ModelRunInputs InputsOf(const given::StatedLoader& loader)
+{
+    ModelRunInputs inputs;
+    inputs.settings.process = ProcessType::SelfRegulating;
+    inputs.settings.system = ControlSystemType::Standard;
+    inputs.settings.controller = {loader.algorithm, loader.proportional, loader.derivative, loader.actions};
+    inputs.settings.disturbance = loader.disturbance;
+    inputs.settings.criterion = TuningCriterion::ITAE;
+    inputs.Kp = 1;
+    inputs.MVovershootMax = kMVovershootLimit;
+    inputs.PVovershootMax = kNoPVLimit;
+    inputs.RangePenalties = false;
+    return inputs;
+}
+
+} // namespace
+
+PointSearch::PointSearch(const given::StatedLoader& loader, double thetaTau, double tsTau, SimulationState& state)
+    : inputs_(InputsOf(loader)), state_(state)
+{
+    SetUpInputs in;
+    in.process = ProcessType::SelfRegulating;
+    in.disturbance = loader.disturbance;
+    in.Tau = kLag;
+    in.Theta = thetaTau * kLag;
+    in.Ts = tsTau * 60 * kLag; // 0 is an analog controller: the set-up raises it to 0.6 τ seconds
+    in.A = kSeriesFilterFactor;
+    PrepareSimulationSetup(in, setup_);
+}
+
+PointResult PointSearch::Result(double kc, double ti, double td, double penalty, double mv, double pv,
+                                double offset) const
+{
+    BestTuning best{kc, ti, td, penalty, mv, pv};
+    const EstimatedOvershoots overshoots = OvershootsOfBest(best, offset);
+    return {{kc, ti / kLag, td / kLag}, penalty, *overshoots.MV, *overshoots.PV, td <= kFloor};
+}
+
+PointResult PointSearch::Run(const Tuning& tuning)
+{
+    double kc = tuning.kc;
+    double ti = tuning.ti * kLag;
+    double td = tuning.td * kLag;
+    const ModelRunResult r = ModelRun(inputs_, setup_, limits_, kc, ti, td, state_);
+    return Result(kc, ti, td, r.PenaltyTrial, r.MVovershootTrial, r.PVovershootTrial, r.POnlyOffset);
+}
+
+PointResult PointSearch::Search(const Tuning& start)
+{
+    const ModelRunCall modelRun = [&](double& kc, double& ti, double& td, double& penalty, double& mv,
+                                      double& pv) {
+        const ModelRunResult r = ModelRun(inputs_, setup_, limits_, kc, ti, td, state_);
+        penalty = r.PenaltyTrial;
+        mv = r.MVovershootTrial;
+        pv = r.PVovershootTrial;
+    };
+    BestTuning best;
+    NelderMeadSearch({start.kc, start.ti * kLag, start.td * kLag}, SearchSettings{}, modelRun,
+                     [](const IterationProgress&) { return false; }, best);
+    // The steady offset of a P-only loop with Kp = 1 belongs to the best trial's gain.
+    const double offset = inputs_.settings.controller.actions == ActionsIncluded::Ponly ? 1 / (1 + best.BestKc) : 0;
+    return Result(best.BestKc, best.BestTi, best.BestTd, best.BestPenalty, best.BestMVovershoot,
+                  best.BestPVovershoot, offset);
+}
+
+} // namespace morvex::dbgen

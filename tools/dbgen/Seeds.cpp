@@ -1,0 +1,91 @@
+#include "dbgen/Seeds.h"
+
+#include "database/TuningDatabase.h"
+#include "database/given/StatedCells.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace morvex::dbgen {
+namespace {
+
+using given::Table;
+using Known = PerPoint<std::optional<double>>;
+
+// Linear through the known entries of a line (indices 1..n), level beyond its ends.
+template <typename Get, typename Set>
+void FillLine(int n, const double* at, Get get, Set set)
+{
+    int previous = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (!get(k))
+            continue;
+        if (previous == 0)
+            for (int m = 1; m < k; ++m)
+                set(m, *get(k));
+        else
+            for (int m = previous + 1; m < k; ++m) {
+                const double w = (at[m] - at[previous]) / (at[k] - at[previous]);
+                set(m, *get(previous) + (*get(k) - *get(previous)) * w);
+            }
+        previous = k;
+    }
+    if (previous != 0)
+        for (int m = previous + 1; m <= n; ++m)
+            set(m, *get(previous));
+}
+
+Known Spread(Known known)
+{
+    const double* rows = TuningDatabase::ThetaTauGrid.data();
+    const double* columns = TuningDatabase::TsTauGrid.data();
+    for (int r = 1; r <= DatabaseRowCount; ++r)
+        FillLine(DatabaseColumnCount, columns, [&](int c) { return known[r][c]; },
+                 [&](int c, double v) { known[r][c] = v; });
+    for (int c = 1; c <= DatabaseColumnCount; ++c)
+        FillLine(DatabaseRowCount, rows, [&](int r) { return known[r][c]; }, [&](int r, double v) { known[r][c] = v; });
+    return known;
+}
+
+Known SpreadTable(const given::StatedLoader& loader, Table table)
+{
+    Known known{};
+    for (const given::StatedCell& cell : given::LayOut(loader.cells))
+        if (cell.table == table)
+            known[cell.row][cell.column] = table == Table::Kc ? std::log(cell.value) : cell.value;
+    return Spread(known);
+}
+
+// The smallest start of each coordinate, as a ratio to τ (or the loop gain): well above the
+// run's floor of 0.01 minutes, so that the simplex's first edges are not vanishingly small.
+constexpr double kLeastKc = 0.01;
+constexpr double kLeastTi = 0.01;
+constexpr double kLeastTd = 0.002;
+
+} // namespace
+
+bool SearchesKc(const given::StatedLoader& loader) { return loader.actions != ActionsIncluded::Ionly; }
+bool SearchesTi(const given::StatedLoader& loader) { return loader.actions != ActionsIncluded::Ponly; }
+bool SearchesTd(const given::StatedLoader& loader) { return loader.actions == ActionsIncluded::PID; }
+
+Tuning UsableStart(const given::StatedLoader& loader, const Tuning& t)
+{
+    return {SearchesKc(loader) ? std::max(t.kc, kLeastKc) : 0, SearchesTi(loader) ? std::max(t.ti, kLeastTi) : 0,
+            SearchesTd(loader) ? std::max(t.td, kLeastTd) : 0};
+}
+
+PerPoint<Tuning> SeedsOf(const given::StatedLoader& loader)
+{
+    const Known kc = SearchesKc(loader) ? SpreadTable(loader, Table::Kc) : Known{};
+    const Known ti = SearchesTi(loader) ? SpreadTable(loader, Table::Ti) : Known{};
+    const Known td = SearchesTd(loader) ? SpreadTable(loader, Table::Td) : Known{};
+    PerPoint<Tuning> seeds{};
+    for (int r = 1; r <= DatabaseRowCount; ++r)
+        for (int c = 1; c <= DatabaseColumnCount; ++c)
+            seeds[r][c] = UsableStart(loader, {kc[r][c] ? std::exp(*kc[r][c]) : 0, ti[r][c].value_or(0),
+                                               td[r][c].value_or(0)});
+    return seeds;
+}
+
+} // namespace morvex::dbgen
