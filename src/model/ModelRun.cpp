@@ -183,7 +183,8 @@ ModelRunResult ModelRun(const ModelRunInputs& inputs, const SimulationSetup& set
         MVovershoot *= 100;
     AddOvershootPenalties(penalty, settings.process, settings.disturbance, MVovershoot, PVovershoot,
                           state.MVovershootLimit, state.PVovershootLimit);
-    AddRangePenalties(penalty, settings.controller.actions, KcTrial, TiTrial, TdTrial, limits);
+    if (inputs.RangePenalties)
+        AddRangePenalties(penalty, settings.controller.actions, KcTrial, TiTrial, TdTrial, limits);
     if (outOfRange || !(penalty <= InfeasiblePenalty))
         penalty = InfeasiblePenalty;
     return {penalty, MVovershoot, PVovershoot, G};

@@ -20,7 +20,7 @@ const ControllerForm seriesPID{AlgorithmType::Interactive, ActionBasis::OnPV, Ac
 
 } // namespace
 
-TEST(OwnMethodEstimate, RefusesWhileTheTablesOfItsCaseAreNotGenerated)
+TEST(OwnMethodEstimate, ReadsOnlyTheTablesItsOwnLoaderHasJustWritten)
 {
     TuningDatabase database;
     // An integrating request leaves its coefficients in row 1; they must not pass for tables.
@@ -32,18 +32,10 @@ TEST(OwnMethodEstimate, RefusesWhileTheTablesOfItsCaseAreNotGenerated)
     const EstimateOutcome outcome = OwnMethodEstimate(
         database, Settings(ProcessType::SelfRegulating, seriesPID, DisturbanceType::ChangeLoad),
         {1, 0, 1, 0}, SearchLimits{});
-    EXPECT_FALSE(outcome.estimate);
-    EXPECT_EQ(outcome.refusal, "The tuning database tables for this controller (PID_int_load) "
-                               "are not available yet.");
-
-    // The proportional-only set-point case has its gain and MV tables but not its PV table yet.
-    const ControllerForm proportional{AlgorithmType::Parallel, ActionBasis::OnError,
-                                      ActionBasis::OnPV, ActionsIncluded::Ponly};
-    const EstimateOutcome refused = OwnMethodEstimate(
-        database, Settings(ProcessType::SelfRegulating, proportional, DisturbanceType::ChangeSP),
-        {1, 0.375, 1, 0}, SearchLimits{});
-    EXPECT_FALSE(refused.estimate);
-    EXPECT_NE(refused.refusal.find("(P_SP)"), std::string::npos);
+    ASSERT_TRUE(outcome.estimate);
+    EXPECT_DOUBLE_EQ(outcome.estimate->tuning.TuningKc, 49);
+    EXPECT_NEAR(outcome.estimate->tuning.TuningTi, 0.0376, 1e-12);
+    EXPECT_NEAR(outcome.estimate->tuning.TuningTd, 0.00856, 1e-12);
 }
 
 TEST(OwnMethodEstimate, RefusesACaseThatNoLoaderServes)

@@ -43,11 +43,13 @@ PointSearch::PointSearch(const given::StatedLoader& loader, double thetaTau, dou
     PrepareSimulationSetup(in, setup_);
 }
 
-PointResult PointSearch::Result(double kc, double ti, double td, double penalty, double mv, double pv,
-                                double offset) const
+PointResult PointSearch::Result(const BestTuning& best) const
 {
-    BestTuning best{kc, ti, td, penalty, mv, pv};
-    const EstimatedOvershoots overshoots = OvershootsOfBest(best, offset);
+    const double kc = best.BestKc;
+    const double ti = best.BestTi;
+    const double td = best.BestTd;
+    const double penalty = best.BestPenalty;
+    const EstimatedOvershoots overshoots = OvershootsOfBest(best, inputs_.settings, inputs_.Kp);
     return {{kc, ti / kLag, td / kLag}, penalty, *overshoots.MV, *overshoots.PV, td <= kFloor};
 }
 
@@ -57,7 +59,7 @@ PointResult PointSearch::Run(const Tuning& tuning)
     double ti = tuning.ti * kLag;
     double td = tuning.td * kLag;
     const ModelRunResult r = ModelRun(inputs_, setup_, limits_, kc, ti, td, state_);
-    return Result(kc, ti, td, r.PenaltyTrial, r.MVovershootTrial, r.PVovershootTrial, r.POnlyOffset);
+    return Result({kc, ti, td, r.PenaltyTrial, r.MVovershootTrial, r.PVovershootTrial});
 }
 
 PointResult PointSearch::Search(const Tuning& start)
@@ -72,10 +74,7 @@ PointResult PointSearch::Search(const Tuning& start)
     BestTuning best;
     NelderMeadSearch({start.kc, start.ti * kLag, start.td * kLag}, SearchSettings{}, modelRun,
                      [](const IterationProgress&) { return false; }, best);
-    // The steady offset of a P-only loop with Kp = 1 belongs to the best trial's gain.
-    const double offset = inputs_.settings.controller.actions == ActionsIncluded::Ponly ? 1 / (1 + best.BestKc) : 0;
-    return Result(best.BestKc, best.BestTi, best.BestTd, best.BestPenalty, best.BestMVovershoot,
-                  best.BestPVovershoot, offset);
+    return Result(best);
 }
 
 } // namespace morvex::dbgen

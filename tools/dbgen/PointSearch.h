@@ -28,7 +28,7 @@ public:
     PointResult Search(const Tuning& start);
 
 private:
-    PointResult Result(double kc, double ti, double td, double penalty, double mv, double pv, double offset) const;
+    PointResult Result(const BestTuning& best) const;
 
     ModelRunInputs inputs_;
     SimulationSetup setup_;

@@ -96,8 +96,7 @@ std::string SelfCheckReport(const std::vector<CaseReport>& cases, double seconds
         if (!misses.str().empty())
             out << "  stated cells the optimisation misses by more than 10 %:\n" << misses.str();
         for (const given::Breach& breach : report.hardBreaches)
-            out << "  shape still broken: table " << kTableNames[static_cast<int>(breach.shape->table)] << " row "
-                << breach.row << " column " << breach.column << ": " << breach.what << '\n';
+            out << "  shape still broken: " << given::Describe(breach) << '\n';
         breaches += static_cast<int>(report.hardBreaches.size());
         out << '\n';
     }

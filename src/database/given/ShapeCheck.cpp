@@ -155,6 +155,20 @@ double Interpolate(const TuningDatabase& db, Table t, double x, double y)
     return morvex::Interpolate(TableOf(db, t), point).value_or(std::nan(""));
 }
 
+std::string Describe(const Breach& breach)
+{
+    static constexpr const char* tables[] = {"Kc", "Ti", "Td", "MV", "PV"};
+    static constexpr const char* rules[] = {"Within", "OpenWithin", "Falls", "Rises", "NeverRises",
+                                            "NeverFalls", "FallsAcross", "NeverRisesAcross",
+                                            "NeverFallsAcross", "FirstLargest", "MaxRise", "MaxFall",
+                                            "Estimate", "Count"};
+    std::ostringstream out;
+    out << "table " << tables[static_cast<int>(breach.shape->table)] << ", rule "
+        << rules[static_cast<int>(breach.shape->rule)] << " at row " << breach.row << " column " << breach.column
+        << ": " << breach.what;
+    return out.str();
+}
+
 std::vector<Breach> CheckShapes(const StatedLoader& loader, const TuningDatabase& db, bool withSoft)
 {
     const Checker checker(loader, db);

@@ -21,6 +21,9 @@ struct Breach {
     std::string what;
 };
 
+// "table Ti, rule Falls at row 12 column 3: step to 0.5" and the like.
+std::string Describe(const Breach& breach);
+
 // Every breach of the loader's hard shapes in `db`, and of its soft ones too when asked.
 std::vector<Breach> CheckShapes(const StatedLoader& loader, const TuningDatabase& db, bool withSoft);
 

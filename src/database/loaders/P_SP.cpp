@@ -1,15 +1,55 @@
+// Written by tools/dbgen (morvex_dbgen): the cells known exactly as they stand, every other
+// cell the optimum of its grid point. Regenerate rather than edit.
 #include "database/loaders/LoaderData.h"
 
 namespace morvex {
 namespace {
+
+// Kc·Kp
 constexpr TableCells Kc = UniformCells(0.15);
+
+// MV overshoot, percent
 constexpr TableCells MVovershoot = UniformCells(15);
+
+// PV overshoot, percent
+constexpr TableCells PVovershoot = {{
+    // ts/(60·τ) = 0, θ/τ = 0, 0.05, ..., 4, 10
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     0, 0, 0, 0, 0, 0, 0.05, 0.26, 0.63, 1.12,
+     1.68, 2.27, 2.88, 3.51, 4.15, 4.78, 5.41, 6.02, 6.62, 7.2,
+     7.76, 8.29, 8.8, 9.27, 9.73, 10.15, 10.54, 10.91, 11.26, 11.57,
+     11.87, 12.14, 12.39, 12.62, 12.83, 13.03, 14.99},
+    // ts/(60·τ) = 0.25, θ/τ = 0, 0.05, ..., 4, 10
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     0, 0, 0, 0, 0, 0.08, 0.33, 0.73, 1.24, 1.81,
+     2.43, 3.01, 3.64, 4.27, 4.89, 5.58, 6.15, 6.78, 7.35, 7.86,
+     8.43, 8.87, 9.41, 9.85, 10.18, 10.68, 11, 11.34, 11.6, 11.93,
+     12.3, 12.36, 12.71, 12.89, 13, 13.36, 15},
+    // ts/(60·τ) = 0.5, θ/τ = 0, 0.05, ..., 4, 10
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     0, 0, 0, 0.02, 0.15, 0.44, 0.89, 1.42, 2.01, 2.65,
+     3.36, 3.89, 4.47, 5.11, 5.82, 6.6, 7.04, 7.52, 8.04, 8.63,
+     9.27, 9.29, 9.77, 10.3, 10.88, 11.53, 11.53, 11.53, 11.66, 12.25,
+     12.89, 12.89, 12.89, 12.89, 13.08, 13.72, 15},
+    // ts/(60·τ) = 0.75, θ/τ = 0, 0.05, ..., 4, 10
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     0, 0, 0.04, 0.24, 0.59, 1.07, 1.57, 2.24, 2.84, 3.59,
+     4.47, 4.8, 5.31, 5.98, 6.46, 7.07, 8.01, 8.7, 9, 9.27,
+     9.23, 9.31, 9.94, 10.53, 11.35, 12.3, 12.04, 12.15, 12.3, 12.19,
+     12.2, 12.45, 13.2, 13.65, 13.72, 13.58, 15},
+    // ts/(60·τ) = 1, θ/τ = 0, 0.05, ..., 4, 10
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     0.02, 0.16, 0.42, 0.98, 1.53, 2.38, 2.61, 3.27, 3.55, 4.35,
+     4.71, 5.68, 6.12, 7.3, 7.85, 9.27, 8.87, 9.27, 9.01, 9.27,
+     9.18, 9.3, 10.05, 10.92, 11.74, 12.89, 12.66, 12.89, 12.66, 12.89,
+     12.66, 12.89, 12.69, 12.89, 13.21, 14.23, 15},
+}};
+
 } // namespace
 
-// The PV overshoot table of this case is not generated yet; until it is, its cells read as empty.
 void P_SP(TuningDatabase& database)
 {
-    StoreTables(database, {.Kc = &Kc, .MVovershoot = &MVovershoot, .PVovershoot = &UnfilledCells});
+    StoreTables(database, {.Kc = &Kc, .MVovershoot = &MVovershoot, .PVovershoot = &PVovershoot});
 }
 
 } // namespace morvex

@@ -54,9 +54,7 @@ TEST(StatedCells, KeepEveryHardShapeAmongThemselves)
     for (const StatedLoader& loader : kStatedLoaders) {
         SCOPED_TRACE(std::string(loader.name));
         for (const Breach& breach : CheckShapes(loader, StatedOnly(loader), false))
-            ADD_FAILURE() << "rule " << static_cast<int>(breach.shape->rule) << " of table "
-                          << static_cast<int>(breach.shape->table) << " at row " << breach.row << " column "
-                          << breach.column << ": " << breach.what;
+            ADD_FAILURE() << Describe(breach);
     }
 }
 
