@@ -61,7 +61,7 @@ Known SpreadTable(const given::StatedLoader& loader, Table table)
 // run's floor of 0.01 minutes, so that the simplex's first edges are not vanishingly small.
 constexpr double kLeastKc = 0.01;
 constexpr double kLeastTi = 0.01;
-constexpr double kLeastTd = 0.002;
+constexpr double kLeastTd = 0.0002;
 
 } // namespace
 
