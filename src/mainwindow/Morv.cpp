@@ -60,6 +60,7 @@ Morv::Morv(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(
     setTwipsGeometry(0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &Morv::cmdClose_Click);
+    attachTuning();
 
     Form_Load();
 }

@@ -2,6 +2,8 @@
 // The main window: settings menus, model and result boxes, and the buttons of a tuning request.
 // Controls, menus and handlers keep the names the rest of the system knows them by.
 #include "database/TuningDatabase.h"
+#include "engine/TuningResult.h"
+#include "engine/TuningSnapshot.h"
 #include "mainwindow/MenuItem.h"
 #include "model/SavedSettings.h"
 #include "model/SearchLimits.h"
@@ -174,6 +176,19 @@ public:
     void ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& PenaltyTrial, double& MVovershootTrial,
                   double& PVovershootTrial);
 
+    // ---- Tuning request (MorvTune.cpp, TuningRequest.cpp) ---------------------------------------
+    morvex::TuningResult TuningResult;
+    morvex::EstimatedOvershoots EstimatedOvershoots;
+    morvex::TuningSnapshot TuningSnapshot;
+
+    void cmdTune_Click();
+    void cmdStop_Click();
+    void cmdStop_MouseMove();
+    void EnterBusyState();
+    void LeaveBusyState();
+    // Ends a request whose search failed: the window is usable again and "Unexpected error" shown.
+    void ReportUnexpectedError();
+
 protected:
     // The window has no close box; a close request from the window system acts as "Close".
     void closeEvent(QCloseEvent* event) override;
@@ -184,6 +199,8 @@ private:
     void buildButtons();
     void buildPlantFrames();
     void buildMenus();
+    void attachTuning();
+    void setSettingsMenusEnabled(bool enabled);
 
     morvex::Platform platform_;
     int left_ = 0;

@@ -1,0 +1,298 @@
+#include "mainwindow/TuningRequest.h"
+
+#include "database/EstimateReview.h"
+#include "database/OwnMethodEstimate.h"
+#include "display/General.h"
+#include "display/NumberText.h"
+#include "engine/ManualStart.h"
+#include "engine/NelderMeadSearch.h"
+#include "engine/RequestChecks.h"
+#include "engine/ResultDisplay.h"
+#include "engine/methods/PublishedMethod.h"
+#include "engine/SearchSetUp.h"
+#include "mainwindow/EstimateReviewQuestions.h"
+#include "mainwindow/Morv.h"
+#include "mainwindow/TuneBoxes.h"
+#include "model/ArithmeticFault.h"
+#include "platform/Colours.h"
+
+#include <QLineEdit>
+
+namespace morvex {
+namespace {
+
+const QString kFailureTitle = QStringLiteral("Morvex failure");
+const QString kQuestionTitle = QStringLiteral("Morvex");
+const QString kWarningTitle = QStringLiteral("Morvex warning");
+
+QString Joined(const std::vector<std::string>& lines)
+{
+    QStringList joined;
+    for (const std::string& line : lines)
+        joined << QString::fromStdString(line);
+    return joined.join(QLatin1Char('\r'));
+}
+
+class TuningRequest {
+public:
+    explicit TuningRequest(Morv& window) : w_(window), settings_(window.CheckedSettings()) {}
+
+    void Run()
+    {
+        w_.EstimatedOvershoots = {};
+        if (!CheckTuningRequest())
+            return;
+        ResetLimitHighlights();
+        if (settings_.method != TuningMethod::Vossmere) {
+            if (TunePublishedMethod())
+                Finish();
+            return;
+        }
+
+        Next next = PrepareOwnMethodStart();
+        if (next == Next::Estimate)
+            next = EstimateFromDatabase();
+        if (next == Next::Search)
+            SearchAndShow();
+        else if (next == Next::Display)
+            Finish();
+    }
+
+private:
+    enum class Next { End, Estimate, Search, Display };
+
+    bool CheckTuningRequest()
+    {
+        const ModelValues values{ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau), ValueOf(w_.txtTs)};
+        for (const RequestCheck& check : CommonChecks(settings_, values)) {
+            if (check.form == CheckForm::Question) {
+                if (!AskQuestion(kQuestionTitle, Joined(check.lines)))
+                    return false;
+                continue;
+            }
+            if (!check.focusBox.empty()) {
+                auto* box = w_.findChild<QLineEdit*>(QString::fromStdString(check.focusBox));
+                box->setFocus();
+                box->setSelection(0, static_cast<int>(box->text().size()));
+            }
+            Refuse(Joined(check.lines));
+            return false;
+        }
+        return true;
+    }
+
+    void ResetLimitHighlights()
+    {
+        for (QLineEdit* box : {w_.txtPmin, w_.txtPmax, w_.txtImin, w_.txtImax, w_.txtDmin, w_.txtDmax})
+            SetBackColor(box, Colour::White);
+        const OvershootBoxes used = OvershootBoxesInUse(settings_.process, settings_.disturbance);
+        if (used.MV)
+            SetBackColor(w_.txtMVovershootMax, Colour::White);
+        if (used.PV)
+            SetBackColor(w_.txtPVovershootMax, Colour::White);
+        SetBackColor(w_.txtMaxIterations, Colour::White);
+    }
+
+    // The checked published method's questions, then its refusal or its tuning. False when the
+    // request ended.
+    bool TunePublishedMethod()
+    {
+        const std::optional<double> lambda =
+            w_.txtLambda->text().isEmpty() ? std::nullopt : std::optional(ValueOf(w_.txtLambda));
+        const MethodInput input{settings_, ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau),
+                                ValueOf(w_.txtTs), lambda};
+        const MethodOutcome outcome = *PublishedMethodEstimate(input);
+        for (const std::string& question : outcome.questions)
+            if (!AskQuestion(kQuestionTitle, QString::fromStdString(question)))
+                return false;
+        if (const auto* refusal = std::get_if<MethodRefusal>(&outcome.end)) {
+            Refuse(QString::fromStdString(refusal->text));
+            return false;
+        }
+        w_.TuningResult = std::get<TuningResult>(outcome.end);
+        return true;
+    }
+
+    Next PrepareOwnMethodStart()
+    {
+        if (const auto refusal = OwnMethodEntryRefusal(settings_, TextOf(w_.txtTs))) {
+            Refuse(Joined(refusal->lines));
+            return Next::End;
+        }
+        if (settings_.iteration == IterationMode::IterateManualStart) {
+            const ResultBoxValues boxes{ValueOf(w_.txtKc), ValueOf(w_.txtTi), ValueOf(w_.txtTd)};
+            for (std::string_view term : MissingManualStartTerms(settings_.controller.actions, boxes)) {
+                const QString question = QStringLiteral("You have selected iteration based on a manual estimate but "
+                                                        "have not provided a valid value for ")
+                    + QString::fromUtf8(term.data(), static_cast<int>(term.size()))
+                    + QStringLiteral("\rDo you want to iterate with automatically selected estimates?");
+                if (!AskQuestion(kWarningTitle, question))
+                    return Next::End;
+                w_.IterateAutoStart.setChecked(true);
+                w_.IterateManualStart.setChecked(false);
+                settings_.iteration = IterationMode::IterateAutoStart;
+            }
+            // Read even after a switch to the automatic start, whose estimate then replaces them.
+            ReadManualStart(boxes, settings_.controller, settings_.units, w_.TuningResult);
+        }
+        const ExcludedTermTexts texts = ClearExcludedTerms(settings_.controller.actions, settings_.units, w_.TuningResult);
+        SetTextIf(w_.txtKc, texts.Kc);
+        SetTextIf(w_.txtTi, texts.Ti);
+        SetTextIf(w_.txtTd, texts.Td);
+        return settings_.iteration == IterationMode::IterateManualStart ? Next::Search : Next::Estimate;
+    }
+
+    // The own method's automatic start, and the review of an estimate that is not to be iterated.
+    Next EstimateFromDatabase()
+    {
+        const EstimateInput input{ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau), ValueOf(w_.txtTs)};
+        const EstimateOutcome outcome = OwnMethodEstimate(w_.TuningDatabase, settings_, input, w_.SearchLimits);
+        if (!outcome.estimate) {
+            Refuse(QString::fromStdString(outcome.refusal));
+            return Next::End;
+        }
+        w_.TuningResult = outcome.estimate->tuning;
+        w_.EstimatedOvershoots = outcome.estimate->overshoots;
+        if (settings_.iteration != IterationMode::EstimateOnly)
+            return Next::Search;
+        const ReviewBoxes boxes{ValueOf(w_.txtTheta), ValueOf(w_.txtTau), ValueOf(w_.txtTs),
+                                ValueOf(w_.txtMVovershootMax), ValueOf(w_.txtPVovershootMax), ValueOf(w_.txtA),
+                                ValueOf(w_.txtTfil), ValueOf(w_.txtVD), ValueOf(w_.txtKD),
+                                ValueOf(w_.txtPmin), ValueOf(w_.txtPmax), ValueOf(w_.txtImin),
+                                ValueOf(w_.txtImax), ValueOf(w_.txtDmin), ValueOf(w_.txtDmax)};
+        const bool iterate = AskFullIteration(*w_.platform().dialogs, ReviewEstimate(settings_, boxes, *outcome.estimate));
+        return iterate ? Next::Search : Next::Display;
+    }
+
+    // From the busy state to the end of the request every failure is reported as unexpected.
+    void SearchAndShow()
+    {
+        try {
+            w_.EnterBusyState();
+            PrepareSetUp();
+            RunSearch();
+            Finish();
+        } catch (...) {
+            w_.ReportUnexpectedError();
+        }
+    }
+
+    void PrepareSetUp()
+    {
+        const SetUpInputs inputs{settings_.process, settings_.disturbance,
+                                 ValueOf(w_.txtTau), ValueOf(w_.txtTheta), ValueOf(w_.txtTs),
+                                 ValueOf(w_.txtA), ValueOf(w_.txtVD), ValueOf(w_.txtKD),
+                                 ValueOf(w_.txtTfil), ValueOf(w_.txtTdf)};
+        PrepareSimulationSetup(inputs, w_.SimulationSetup);
+        for (QLineEdit* box : {w_.txtMVovershoot, w_.txtPVovershoot, w_.txtIterations, w_.txtToleranceActual,
+                               w_.txtPenalty})
+            box->clear();
+        w_.platform().yield();
+    }
+
+    void RunSearch()
+    {
+        const TuningResult& start = w_.TuningResult;
+        if (start.KcIsMaximum)
+            throw ArithmeticFault("the start gain is not a number");
+
+        const ModelRunCall modelRun = [this](double& kc, double& ti, double& td, double& penalty, double& mv,
+                                             double& pv) { w_.ModelRun(kc, ti, td, penalty, mv, pv); };
+        const IterationHook onIteration = [&](const IterationProgress& progress) {
+            w_.txtIterations->setText(QString::number(progress.IterationCount));
+            if (progress.PenaltySpread > 0)
+                SetText(w_.txtToleranceActual, GeneralText(SigFig3(-*Log10(progress.PenaltySpread))));
+            w_.platform().yield();
+            return w_.Tag == QLatin1String("Stop");
+        };
+        const SearchSettings limits{ValueOf(w_.txtToleranceRequired), ValueOf(w_.txtMaxIterations)};
+        const SearchOutcome outcome =
+            NelderMeadSearch({start.TuningKc, start.TuningTi, start.TuningTd}, limits, modelRun, onIteration, w_.BestTuning);
+        if (!outcome.Stopped)
+            MarkReached(w_.txtMaxIterations, outcome.IterationLimitReached);
+
+        const BestTuning& best = w_.BestTuning;
+        w_.TuningResult = {best.BestKc, false, best.BestTi, best.BestTd};
+        w_.EstimatedOvershoots = OvershootsOfBest(best, settings_, ValueOf(w_.txtKp));
+        SetText(w_.txtPenalty, FormatNumber(best.BestPenalty, "#.0000000 E+00#"));
+    }
+
+    void Finish()
+    {
+        ShowTuningResult();
+        w_.LeaveBusyState();
+        RecordTuningSnapshot();
+    }
+
+    void ShowTuningResult()
+    {
+        TuningResult& result = w_.TuningResult;
+        if (settings_.method == TuningMethod::Vossmere) {
+            const OvershootBoxes used = OvershootBoxesInUse(settings_.process, settings_.disturbance);
+            if (used.MV)
+                ShowOvershoot(w_.txtMVovershoot, w_.txtMVovershootMax, w_.EstimatedOvershoots.MV);
+            if (used.PV)
+                ShowOvershoot(w_.txtPVovershoot, w_.txtPVovershootMax, w_.EstimatedOvershoots.PV);
+
+            const LimitHighlights reached = LimitsReached(result, w_.SearchLimits, settings_.units);
+            MarkReached(w_.txtPmin, reached.Pmin);
+            MarkReached(w_.txtPmax, reached.Pmax);
+            MarkReached(w_.txtImin, reached.Imin);
+            MarkReached(w_.txtImax, reached.Imax);
+            MarkReached(w_.txtDmin, reached.Dmin);
+            MarkReached(w_.txtDmax, reached.Dmax);
+
+            if (LargeGainAdviceDue(result))
+                w_.platform().dialogs->inform(kQuestionTitle,
+                                              QStringLiteral("Controller gain is large, apply with caution.\r"
+                                                             "Consider setting a maximum limit and retune.\r"
+                                                             "Reduction in controller performance may be negligible."),
+                                              MessageIcon::Information);
+        }
+        if (result.TuningTd <= 0.01)
+            result.TuningTd = 0;
+        const ShownTuning shown = ShowInUnits(result, settings_.controller, settings_.units);
+        SetText(w_.txtKc, shown.Kc);
+        SetText(w_.txtTi, shown.Ti);
+        SetText(w_.txtTd, shown.Td);
+    }
+
+    // An overshoot that was not estimated leaves its box empty and marks no limit.
+    static void ShowOvershoot(QLineEdit* box, QLineEdit* limitBox, const std::optional<double>& percent)
+    {
+        const std::string text = percent ? OvershootText(*percent) : std::string();
+        SetText(box, text);
+        MarkReached(limitBox, percent && OvershootLimitReached(TextOf(limitBox), text));
+    }
+
+    void RecordTuningSnapshot()
+    {
+        const SnapshotBoxes boxes{TextOf(w_.txtKp), TextOf(w_.txtTheta), TextOf(w_.txtTau), TextOf(w_.txtLambda),
+                                  TextOf(w_.txtTs), TextOf(w_.txtA), TextOf(w_.txtVD), TextOf(w_.txtKD),
+                                  TextOf(w_.txtTfil), TextOf(w_.txtTdf), TextOf(w_.txtDiffGain),
+                                  ValueOf(w_.txtSettlingPercentage)};
+        morvex::RecordTuningSnapshot(settings_, boxes, w_.TuningSnapshot);
+    }
+
+    void Refuse(const QString& text)
+    {
+        w_.platform().dialogs->inform(kFailureTitle, text, MessageIcon::Information);
+    }
+
+    bool AskQuestion(const QString& title, const QString& text)
+    {
+        return w_.platform().dialogs->askYes(title, text, MessageIcon::None, MessageAnswer::Yes);
+    }
+
+    Morv& w_;
+    TuningSettings settings_;
+};
+
+} // namespace
+
+void RunTuningRequest(Morv& window)
+{
+    TuningRequest(window).Run();
+}
+
+} // namespace morvex
