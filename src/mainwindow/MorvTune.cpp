@@ -34,9 +34,15 @@ void Morv::attachTuning()
     });
 }
 
+// Failures are expected only from the busy state on (a run longer than 32-bit seconds, a run
+// that overflows); any failure ends the request as unexpected instead of the program.
 void Morv::cmdTune_Click()
 {
-    RunTuningRequest(*this);
+    try {
+        RunTuningRequest(*this);
+    } catch (...) {
+        ReportUnexpectedError();
+    }
 }
 
 void Morv::setSettingsMenusEnabled(bool enabled)

@@ -164,17 +164,12 @@ private:
         return iterate ? Next::Search : Next::Display;
     }
 
-    // From the busy state to the end of the request every failure is reported as unexpected.
     void SearchAndShow()
     {
-        try {
-            w_.EnterBusyState();
-            PrepareSetUp();
-            RunSearch();
-            Finish();
-        } catch (...) {
-            w_.ReportUnexpectedError();
-        }
+        w_.EnterBusyState();
+        PrepareSetUp();
+        RunSearch();
+        Finish();
     }
 
     void PrepareSetUp()

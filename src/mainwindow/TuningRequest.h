@@ -5,6 +5,7 @@ class Morv;
 
 namespace morvex {
 
+// Throws what the search's set-up, its model runs or the display after it throw.
 void RunTuningRequest(Morv& window);
 
 } // namespace morvex

@@ -1,0 +1,59 @@
+// Time of one whole search of the own method, with its model runs and iterations.
+#include "engine/NelderMeadSearch.h"
+#include "engine/SearchSetUp.h"
+#include "model/ModelRun.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace morvex;
+
+struct SearchCase {
+    ProcessType process;
+    double kp, tau, theta, ts;
+    SearchStart start;
+};
+
+// The worked example of the set-up from a manual start, and the two stored optima's cases.
+constexpr SearchCase WorkedExample{ProcessType::SelfRegulating, 1, 10, 2.5, 8, {1, 10, 1}};
+constexpr SearchCase DeadtimeEqualsLag{ProcessType::SelfRegulating, 1, 1, 1, 0.6, {1, 1, 0.2}};
+constexpr SearchCase IntegratingProcess{ProcessType::Integrating, 0.1, 0, 1, 6, {11.149, 2.489, 0.3988}};
+
+void Search(benchmark::State& bench, SearchCase c)
+{
+    SimulationSetup setup;
+    PrepareSimulationSetup({.process = c.process, .Tau = c.tau, .Theta = c.theta, .Ts = c.ts, .A = 0.1, .VD = 2,
+                            .KD = 10, .Tdf = 10},
+                           setup);
+    TuningSettings settings;
+    settings.process = c.process;
+    const ModelRunInputs inputs{.settings = settings, .Kp = c.kp, .MVovershootMax = 15, .PVovershootMax = 100,
+                                .SettlingPercentage = 98, .DiffGain = 5};
+    const SearchLimits limits;
+    SimulationState state(setup.DeadtimeBufferLength);
+    const ModelRunCall modelRun = [&](double& kc, double& ti, double& td, double& penalty, double& mv, double& pv) {
+        const ModelRunResult run = ModelRun(inputs, setup, limits, kc, ti, td, state);
+        penalty = run.PenaltyTrial;
+        mv = run.MVovershootTrial;
+        pv = run.PVovershootTrial;
+    };
+    const IterationHook carryOn = [](const IterationProgress&) { return false; };
+
+    SearchOutcome outcome;
+    for (auto _ : bench) {
+        BestTuning best;
+        outcome = NelderMeadSearch(c.start, {7, 500}, modelRun, carryOn, best);
+        benchmark::DoNotOptimize(best);
+    }
+    bench.counters["model runs"] = outcome.ModelRuns;
+    bench.counters["iterations"] = outcome.IterationCount;
+    bench.counters["per run"] = benchmark::Counter(outcome.ModelRuns, benchmark::Counter::kIsIterationInvariantRate
+                                                                          | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(Search, WorkedExample, WorkedExample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, DeadtimeEqualsLag, DeadtimeEqualsLag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, IntegratingProcess, IntegratingProcess)->Unit(benchmark::kMillisecond);
+
+} // namespace
