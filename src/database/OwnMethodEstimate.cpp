@@ -24,7 +24,7 @@ EstimateOutcome OwnMethodEstimate(TuningDatabase& database, const TuningSettings
         DatabaseEstimate(database, actions, settings.disturbance, input, limits);
     if (!estimate)
         return {std::nullopt, "The tuning database tables for this controller (" +
-                                  std::string(LoaderName(*loader)) + ") are not available yet."};
+                                  std::string(LoaderName(*loader)) + ") are empty."};
     return {std::move(estimate), {}};
 }
 

@@ -33,8 +33,6 @@
 //   column from row 1 to row 47.
 // - Cells are literals exactly as published (0.0000194 stays 0.0000194).
 // - UniformCells(v) stands for a table that holds v in every cell.
-// - UnfilledCells stands for a table whose values are not generated yet: its cells read as
-//   empty, so the estimate of its case refuses instead of showing numbers.
 // - An integrating loader (all in IntegratingLoaders.cpp) stores pairs of coefficients, row 1
 //   columns 1 and 2 of a table:
 //   StoreCoefficients(database, {.Kc = CoefficientPair{a, b}, .Ti = ..., .Td = ...,
@@ -57,8 +55,6 @@ constexpr TableCells UniformCells(double value)
         column.fill(value);
     return cells;
 }
-
-inline constexpr TableCells UnfilledCells = UniformCells(DatabaseTable::Empty);
 
 // The tables of a self-regulating case; a table left out is not written.
 struct SelfRegulatingTables {
