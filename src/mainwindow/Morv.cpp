@@ -61,6 +61,7 @@ Morv::Morv(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(
 
     connect(cmdClose, &QPushButton::clicked, this, &Morv::cmdClose_Click);
     attachTuning();
+    attachSettingsHandlers();
 
     Form_Load();
 }

@@ -2,12 +2,16 @@
 // The main window: settings menus, model and result boxes, and the buttons of a tuning request.
 // Controls, menus and handlers keep the names the rest of the system knows them by.
 #include "database/TuningDatabase.h"
+#include "display/CoefficientChecks.h"
+#include "display/KeyFilter.h"
 #include "engine/TuningResult.h"
 #include "engine/TuningSnapshot.h"
 #include "mainwindow/MenuItem.h"
 #include "model/SavedSettings.h"
+#include "model/SearchLimitRules.h"
 #include "model/SearchLimits.h"
 #include "model/Settings.h"
+#include "model/SystemPreset.h"
 #include "model/SimulationSetup.h"
 #include "model/SimulationState.h"
 #include "platform/LoadedWindows.h"
@@ -18,12 +22,17 @@
 
 #include <array>
 #include <map>
+#include <string_view>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace morvex {
+class BoxEvents;
+}
 
 class Morv : public QMainWindow {
     Q_OBJECT
@@ -168,6 +177,113 @@ public:
     // Windows that "Close" unloads, in its order; one not loaded is passed over.
     static const std::array<const char*, 11> CloseUnloadOrder;
 
+    // ---- Settings menus (MorvPresets.cpp, MorvAlgorithm.cpp, MorvMethod.cpp, MorvProcess.cpp, MorvUnits.cpp) ----
+    void Standard_Click();
+    void ABBMOD300_Click();
+    void ABB800xA_Click();
+    void Emerson_Click();
+    void Eurotherm_Click();
+    void Foxboro_Click();
+    void Contronic_Click();
+    void Melody_Click();
+    void HoneywellTDC2000_Click();
+    void HoneywellAM_Click();
+    void HoneywellHPM_Click();
+    void Siemens_Click();
+    void Valmet_Click();
+    void Yokogawa_Click();
+    void NonInteractive_Click();
+    void Interactive_Click();
+    void Parallel_Click();
+    void ProportionalOnError_Click();
+    void ProportionalOnPV_Click();
+    void DerivativeOnError_Click();
+    void DerivativeOnPV_Click();
+    void PID_Click();
+    void PI_Click();
+    void Ponly_Click();
+    void Ionly_Click();
+    void txtTau_LostFocus();
+    void txtTheta_LostFocus();
+    void Vossmere_Click();
+    void IMC_Click();
+    void SmithMurrill_Click();
+    void CohenCoon_Click();
+    void ZieglerNicholsOpen_Click();
+    void ZieglerNicholsClosed_Click();
+    void IAE_Click();
+    void ISE_Click();
+    void ITAE_Click();
+    void ITSE_Click();
+    void SettlingTime_Click();
+    void QuarterDecay_Click();
+    void EstimateOnly_Click();
+    void IterateAutoStart_Click();
+    void IterateManualStart_Click();
+    void SelfRegulating_Click();
+    void Integrating_Click();
+    void ChangeSP_Click();
+    void ChangeLoad_Click();
+    void Gain_Click();
+    void PB_Click();
+    void TiMinutes_Click();
+    void TiRepeats_Click();
+    void TiSeconds_Click();
+    void TdMinutes_Click();
+    void TdRepeats_Click();
+    void TdSeconds_Click();
+
+    // ---- Entry boxes: key filters and checks on leaving (MorvEntryFields.cpp, MorvLimits.cpp) ----
+    // A key handler drops the typed character by setting KeyAscii to 0.
+    void txtKp_KeyPress(int& KeyAscii);
+    void txtTheta_KeyPress(int& KeyAscii);
+    void txtTau_KeyPress(int& KeyAscii);
+    void txtTs_KeyPress(int& KeyAscii);
+    void txtLambda_KeyPress(int& KeyAscii);
+    void txtNoiseStandardDeviation_KeyPress(int& KeyAscii);
+    void txtKc_KeyPress(int& KeyAscii);
+    void txtTi_KeyPress(int& KeyAscii);
+    void txtTd_KeyPress(int& KeyAscii);
+    void txtA_KeyPress(int& KeyAscii);
+    void txtVD_KeyPress(int& KeyAscii);
+    void txtKD_KeyPress(int& KeyAscii);
+    void txtDiffGain_KeyPress(int& KeyAscii);
+    void txtTdf_KeyPress(int& KeyAscii);
+    void txtTfil_KeyPress(int& KeyAscii);
+    void txtSettlingPercentage_KeyPress(int& KeyAscii);
+    void txtMVovershootMax_KeyPress(int& KeyAscii);
+    void txtPVovershootMax_KeyPress(int& KeyAscii);
+    void txtMaxIterations_KeyPress(int& KeyAscii);
+    void txtToleranceRequired_KeyPress(int& KeyAscii);
+    void txtA_LostFocus();
+    void txtVD_LostFocus();
+    void txtKD_LostFocus();
+    void txtDiffGain_LostFocus();
+    void txtSettlingPercentage_LostFocus();
+    void txtMVovershootMax_LostFocus();
+    void txtPVovershootMax_LostFocus();
+    void txtMaxIterations_LostFocus();
+    void txtToleranceRequired_LostFocus();
+    void txtTs_LostFocus();
+    void txtPmin_GotFocus();
+    void txtPmin_KeyPress(int& KeyAscii);
+    void txtPmin_LostFocus();
+    void txtPmax_GotFocus();
+    void txtPmax_KeyPress(int& KeyAscii);
+    void txtPmax_LostFocus();
+    void txtImin_GotFocus();
+    void txtImin_KeyPress(int& KeyAscii);
+    void txtImin_LostFocus();
+    void txtImax_GotFocus();
+    void txtImax_KeyPress(int& KeyAscii);
+    void txtImax_LostFocus();
+    void txtDmin_GotFocus();
+    void txtDmin_KeyPress(int& KeyAscii);
+    void txtDmin_LostFocus();
+    void txtDmax_GotFocus();
+    void txtDmax_KeyPress(int& KeyAscii);
+    void txtDmax_LostFocus();
+
     // ---- Closed-loop model run (MorvModelRun.cpp) ----------------------------------------------
     // The settings as the menus' check marks hold them; no criterion while none is checked.
     morvex::TuningSettings CheckedSettings() const;
@@ -201,6 +317,25 @@ private:
     void buildMenus();
     void attachTuning();
     void setSettingsMenusEnabled(bool enabled);
+
+    // ---- Settings menus and entry boxes (MorvSettingsEvents.cpp and the files of their handlers) ----
+    void attachSettingsHandlers();
+    void ApplyPreset(morvex::ControlSystemType system);
+    void CheckAlgorithmType(morvex::AlgorithmType type);
+    void ApplyActions(morvex::ActionsIncluded actions);
+    void ApplyMethod(morvex::TuningMethod method);
+    void ApplyCriterion(morvex::TuningCriterion criterion);
+    void ApplyUnit(morvex::UnitItem item);
+    // Beeps and drops a key the filter refuses; true when the key is accepted.
+    bool FilterKey(morvex::KeyFilter filter, int& KeyAscii);
+    void CheckEntry(QLineEdit* box, morvex::CheckedEntry entry);
+    // The box takes the focus back, selects its text and shows the message.
+    void Refuse(QLineEdit* box, std::string_view message);
+    bool& SkipCheck(morvex::LimitBox box);
+    void LimitGotFocus(morvex::LimitBox box);
+    void LimitKeyPress(morvex::LimitBox box, int& KeyAscii);
+    void LimitLostFocus(morvex::LimitBox box);
+    morvex::BoxEvents* boxEvents_ = nullptr;
 
     morvex::Platform platform_;
     int left_ = 0;

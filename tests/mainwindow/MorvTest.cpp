@@ -155,6 +155,7 @@ TEST_F(MorvTest, AClickRunsTheItemsHandlerAndNeverTogglesItsMark)
 {
     int clicks = 0;
     window.SelfRegulating.onClick([&] { ++clicks; });
+    window.Integrating.onClick({}); // an item whose handler sets no mark
     window.SelfRegulating.action()->trigger();
     window.Integrating.action()->trigger();
     EXPECT_EQ(clicks, 1);
