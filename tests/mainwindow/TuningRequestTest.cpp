@@ -1,5 +1,6 @@
 #include "mainwindow/Morv.h"
 
+#include "database/OwnMethodEstimate.h"
 #include "display/General.h"
 #include "display/NumberText.h"
 #include "platform/Colours.h"
@@ -516,6 +517,25 @@ TEST_F(TuningRequestTest, CopyToPidFollowsTheControllersLocation)
         w.cmdTune_Click();
         EXPECT_EQ(w.cmdCopy->isEnabled(), std::string(source) == "Unknown");
     }
+}
+
+TEST_F(TuningRequestTest, AutomaticStartSearchesFromTheDatabaseEstimate)
+{
+    const EstimateOutcome expected =
+        OwnMethodEstimate(w.TuningDatabase, w.CheckedSettings(), {1, 2.5, 10, 8}, w.SearchLimits);
+    ASSERT_TRUE(expected.estimate);
+    std::optional<TuningResult> start;
+    scripted.onYield = [&] {
+        if (!start)
+            start = w.TuningResult;
+    };
+    w.cmdTune_Click();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->TuningKc, expected.estimate->tuning.TuningKc);
+    EXPECT_EQ(start->TuningTi, expected.estimate->tuning.TuningTi);
+    EXPECT_EQ(start->TuningTd, expected.estimate->tuning.TuningTd);
+    EXPECT_GT(scripted.yields, 1);
+    ExpectBoxes({});
 }
 
 TEST_F(TuningRequestTest, EstimateOnlyShowsTheEstimateWithoutASearch)
