@@ -33,4 +33,12 @@ std::string_view LoaderName(Loader loader)
     return Registered(loader).name;
 }
 
+std::optional<Loader> LoaderNamed(std::string_view name)
+{
+    for (std::size_t k = 0; k < registry.size(); ++k)
+        if (registry[k].name == name)
+            return static_cast<Loader>(k);
+    return std::nullopt;
+}
+
 } // namespace morvex

@@ -4,6 +4,7 @@
 // the integrating ones together in database/loaders/IntegratingLoaders.cpp.
 #include "database/TuningDatabase.h"
 
+#include <optional>
 #include <string_view>
 
 // The one list of loaders from which the enumeration, the declarations and the registry follow.
@@ -55,5 +56,6 @@ MORVEX_DATABASE_LOADERS(MORVEX_LOADER_DECLARATION)
 
 void RunLoader(Loader loader, TuningDatabase& database);
 std::string_view LoaderName(Loader loader);
+std::optional<Loader> LoaderNamed(std::string_view name); // empty for a name no loader has
 
 } // namespace morvex

@@ -167,3 +167,10 @@ TEST(SelfRegulatingLoaders, ProportionalOnlyTablesHoldTheirUniformValues)
     RunLoader(Loader::P_load, database);
     EXPECT_EQ(database.MVovershootTable(47, 1), 15);
 }
+
+TEST(Loaders, AreFoundByTheirNames)
+{
+    for (Loader loader : {Loader::PID_non_load, Loader::I_SP, Loader::integrating_P_SP})
+        EXPECT_EQ(LoaderNamed(LoaderName(loader)), loader);
+    EXPECT_FALSE(LoaderNamed("PID_non_SP"));
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 namespace morvex::dbgen {
@@ -62,6 +63,20 @@ void TallyTable(std::ostringstream& misses, const CaseReport& report, Table t, T
         }
 }
 
+// "Kc Falls 3, MV OpenWithin 1": how many breaches each shape of the list had.
+std::string ByShape(const std::vector<given::Breach>& breaches)
+{
+    std::map<std::string, int> counts;
+    for (const given::Breach& breach : breaches) {
+        const std::string text = given::Describe(breach);
+        ++counts[text.substr(0, text.find(" at row"))];
+    }
+    std::ostringstream out;
+    for (const auto& [shape, count] : counts)
+        out << (out.str().empty() ? "" : "; ") << shape << " x" << count;
+    return out.str();
+}
+
 } // namespace
 
 std::string SelfCheckReport(const std::vector<CaseReport>& cases, double seconds, int threads)
@@ -77,6 +92,7 @@ std::string SelfCheckReport(const std::vector<CaseReport>& cases, double seconds
     Tally all;
     int repairs = 0;
     int breaches = 0;
+    int repairedShapes = 0;
     for (const CaseReport& report : cases) {
         out << report.loader->name << '\n';
         std::ostringstream misses;
@@ -95,13 +111,19 @@ std::string SelfCheckReport(const std::vector<CaseReport>& cases, double seconds
         }
         if (!misses.str().empty())
             out << "  stated cells the optimisation misses by more than 10 %:\n" << misses.str();
+        if (!report.repaired.empty())
+            out << "  hard shapes the optimised cells broke, repaired: " << ByShape(report.repaired) << '\n';
+        if (!report.softBreaches.empty())
+            out << "  soft shapes not met (reported only): " << ByShape(report.softBreaches) << '\n';
+        repairedShapes += static_cast<int>(report.repaired.size());
         for (const given::Breach& breach : report.hardBreaches)
             out << "  shape still broken: " << given::Describe(breach) << '\n';
         breaches += static_cast<int>(report.hardBreaches.size());
         out << '\n';
     }
     out << "Summary: " << all.stated << " stated cells, " << all.exact << " reproduced exactly, " << all.close
-        << " within 3 %, " << all.beyond << " beyond; " << repairs << " generated cells moved by the shapes; "
+        << " within 3 %, " << all.beyond << " beyond; " << repairedShapes << " breaches of hard shapes repaired by moving "
+        << repairs << " generated cells; "
         << breaches << " hard shapes still broken.\n";
     return out.str();
 }

@@ -11,7 +11,9 @@ namespace morvex::dbgen {
 struct CaseReport {
     const given::StatedLoader* loader;
     const CaseTables* tables;
+    std::vector<given::Breach> repaired;     // hard breaches of the optimised cells, before the repair
     std::vector<given::Breach> hardBreaches; // after the repair
+    std::vector<given::Breach> softBreaches; // reported, never forced
 };
 
 std::string SelfCheckReport(const std::vector<CaseReport>& cases, double seconds, int threads);

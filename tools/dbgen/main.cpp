@@ -1,14 +1,17 @@
 // morvex_dbgen: optimises every grid point of the own method's self-regulating cases and writes
 // their loaders' source and a self-check report.
 //
-//   morvex_dbgen [--threads N] [--root DIR] [--only NAME[,NAME...]]
+//   morvex_dbgen [--threads N] [--root DIR] [--only NAME[,NAME...]] [--verify yes]
 //
 // The loaders go to DIR/src/database/loaders/<name>.cpp and the report to
-// DIR/tools/dbgen/self-check.txt; DIR defaults to the working directory.
+// DIR/tools/dbgen/self-check.txt; DIR defaults to the working directory. With --verify nothing is
+// written: a sample of the committed loaders' generated points is re-optimised and compared, and
+// the exit status tells whether every one holds.
 #include "dbgen/CaseOptimiser.h"
 #include "dbgen/CaseTables.h"
 #include "dbgen/LoaderSource.h"
 #include "dbgen/SelfCheck.h"
+#include "dbgen/Verify.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +28,7 @@ struct Options {
     int threads = 4; // other builds share the machine
     std::string root = ".";
     std::string only;
+    bool verify = false;
 };
 
 Options Parse(int argc, char** argv)
@@ -36,6 +40,8 @@ Options Parse(int argc, char** argv)
             options.threads = std::max(1, std::atoi(argv[k + 1]));
         else if (key == "--root")
             options.root = argv[k + 1];
+        else if (key == "--verify")
+            options.verify = std::string(argv[k + 1]) == "yes";
         else if (key == "--only")
             options.only = "," + std::string(argv[k + 1]) + ",";
         else
@@ -64,6 +70,12 @@ int main(int argc, char** argv)
             if (options.only.empty() || options.only.find("," + std::string(loader.name) + ",") != std::string::npos)
                 loaders.push_back(loader);
 
+        if (options.verify) {
+            const dbgen::VerifyOutcome outcome = dbgen::VerifyCommitted(loaders, options.threads);
+            std::cout << outcome.text;
+            return outcome.passed ? 0 : 1;
+        }
+
         const auto start = std::chrono::steady_clock::now();
         const auto optimum = dbgen::OptimiseCases(loaders, options.threads);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -73,10 +85,15 @@ int main(int argc, char** argv)
         std::vector<dbgen::CaseReport> reports;
         for (std::size_t n = 0; n < loaders.size(); ++n) {
             tables.push_back(dbgen::Assemble(loaders[n], optimum[n]));
+            auto repaired = given::CheckShapes(loaders[n], tables.back().cells, false);
             auto breaches = dbgen::Repair(loaders[n], tables.back());
+            std::vector<given::Breach> soft;
+            for (given::Breach& breach : given::CheckShapes(loaders[n], tables.back().cells, true))
+                if (breach.shape->soft)
+                    soft.push_back(std::move(breach));
             Write(options.root + "/src/database/loaders/" + std::string(loaders[n].name) + ".cpp",
                   dbgen::LoaderSource(loaders[n], tables.back()));
-            reports.push_back({&loaders[n], &tables.back(), std::move(breaches)});
+            reports.push_back({&loaders[n], &tables.back(), std::move(repaired), std::move(breaches), std::move(soft)});
         }
         const std::string report = dbgen::SelfCheckReport(reports, seconds, options.threads);
         Write(options.root + "/tools/dbgen/self-check.txt", report);

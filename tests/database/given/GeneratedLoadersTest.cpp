@@ -13,21 +13,10 @@
 namespace morvex::given {
 namespace {
 
-Loader LoaderNamed(std::string_view name)
-{
-#define MORVEX_LOADER_ENTRY(loader) {#loader, Loader::loader},
-    const std::pair<std::string_view, Loader> loaders[] = {MORVEX_DATABASE_LOADERS(MORVEX_LOADER_ENTRY)};
-#undef MORVEX_LOADER_ENTRY
-    for (const auto& [known, loader] : loaders)
-        if (known == name)
-            return loader;
-    throw std::invalid_argument("no loader " + std::string(name));
-}
-
 TuningDatabase Loaded(const StatedLoader& loader)
 {
     TuningDatabase db;
-    RunLoader(LoaderNamed(loader.name), db);
+    RunLoader(LoaderNamed(loader.name).value(), db);
     return db;
 }
 
