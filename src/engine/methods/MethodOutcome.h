@@ -8,10 +8,10 @@
 // like this (see PublishedMethod.h for the one call that picks the checked method):
 //
 //     const MethodOutcome outcome = CohenCoonEstimate(input);
-//     for (const std::string& question : outcome.questions)       // no icon, Yes the default;
-//         if (!askYes(kMethodQuestionTitle, question)) return;     // No ends the request silently
+//     for (const std::string& question : outcome.questions)  // "Morvex", no icon, Yes the default;
+//         if (!askYes("Morvex", question)) return;             // No ends the request silently
 //     if (const auto* refusal = std::get_if<MethodRefusal>(&outcome.end))
-//         return inform(kMethodRefusalTitle, refusal->text);       // information icon, OK
+//         return inform("Morvex failure", refusal->text);      // information icon, OK
 //     result = std::get<TuningResult>(outcome.end);
 //
 // Message texts keep their lines joined by '\r', an empty line being "\r\r".
@@ -24,9 +24,6 @@
 #include <vector>
 
 namespace morvex {
-
-inline constexpr const char* kMethodQuestionTitle = "Morvex";
-inline constexpr const char* kMethodRefusalTitle = "Morvex failure";
 
 struct MethodInput {
     TuningSettings settings;
