@@ -48,13 +48,31 @@ Known Spread(Known known)
     return known;
 }
 
-Known SpreadTable(const given::StatedLoader& loader, Table table)
+Known StatedOf(const given::StatedLoader& loader, Table table)
 {
     Known known{};
     for (const given::StatedCell& cell : given::LayOut(loader.cells))
         if (cell.table == table)
             known[cell.row][cell.column] = table == Table::Kc ? std::log(cell.value) : cell.value;
-    return Spread(known);
+    return known;
+}
+
+// The seed of every point from the stated cells of the others, so that a stated cell never
+// starts the search that the self-check compares with it.
+PerPoint<double> SeedTable(const given::StatedLoader& loader, Table table, bool searched)
+{
+    PerPoint<double> seeds{};
+    if (!searched)
+        return seeds;
+    const Known stated = StatedOf(loader, table);
+    for (int r = 1; r <= DatabaseRowCount; ++r)
+        for (int c = 1; c <= DatabaseColumnCount; ++c) {
+            Known others = stated;
+            others[r][c].reset();
+            const double v = Spread(others)[r][c].value_or(0);
+            seeds[r][c] = table == Table::Kc ? std::exp(v) : v;
+        }
+    return seeds;
 }
 
 // The smallest start of each coordinate, as a ratio to τ (or the loop gain): well above the
@@ -77,14 +95,13 @@ Tuning UsableStart(const given::StatedLoader& loader, const Tuning& t)
 
 PerPoint<Tuning> SeedsOf(const given::StatedLoader& loader)
 {
-    const Known kc = SearchesKc(loader) ? SpreadTable(loader, Table::Kc) : Known{};
-    const Known ti = SearchesTi(loader) ? SpreadTable(loader, Table::Ti) : Known{};
-    const Known td = SearchesTd(loader) ? SpreadTable(loader, Table::Td) : Known{};
+    const PerPoint<double> kc = SeedTable(loader, Table::Kc, SearchesKc(loader));
+    const PerPoint<double> ti = SeedTable(loader, Table::Ti, SearchesTi(loader));
+    const PerPoint<double> td = SeedTable(loader, Table::Td, SearchesTd(loader));
     PerPoint<Tuning> seeds{};
     for (int r = 1; r <= DatabaseRowCount; ++r)
         for (int c = 1; c <= DatabaseColumnCount; ++c)
-            seeds[r][c] = UsableStart(loader, {kc[r][c] ? std::exp(*kc[r][c]) : 0, ti[r][c].value_or(0),
-                                               td[r][c].value_or(0)});
+            seeds[r][c] = UsableStart(loader, {kc[r][c], ti[r][c], td[r][c]});
     return seeds;
 }
 

@@ -11,8 +11,9 @@ namespace morvex::dbgen {
 template <typename T>
 using PerPoint = std::array<std::array<T, DatabaseColumnCount + 1>, DatabaseRowCount + 1>; // [row][column]
 
-// For each table the case searches: the stated cells, filled along each row that holds any
-// (linearly between them, level beyond) and then down each column; Kc·Kp on its logarithm.
+// For each table the case searches: the stated cells of the other points, filled along each row
+// that holds any (linearly between them, level beyond) and then down each column; Kc·Kp on its
+// logarithm.
 PerPoint<Tuning> SeedsOf(const given::StatedLoader& loader);
 
 // Which constants the case searches; the others start (and stay) at 0.

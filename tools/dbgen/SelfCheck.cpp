@@ -87,7 +87,9 @@ std::string SelfCheckReport(const std::vector<CaseReport>& cases, double seconds
            "Every grid point optimised on the stated basis (ITAE, standard equation, MV overshoot limit\n"
            "15 %, no PV limit, no range penalties, Kp = 1, lag " << 100 << " minutes); the stated cells then\n"
            "replace the optimised ones verbatim. 'exact' counts stated cells that the optimisation itself\n"
-           "gives as stored, 'close' those within 3 % (overshoots within 0.5 points), 'beyond' the rest.\n\n"
+           "gives as stored (no search starts from the stated cell it is compared with), 'close' those\n"
+           "within 3 % (overshoots within 0.5 points), 'beyond' the rest. 'morvex_dbgen --verify yes'\n"
+           "re-optimises a sample of the committed generated points.\n\n"
         << "Run: " << std::fixed << std::setprecision(1) << seconds << " s on " << threads << " threads.\n\n";
     Tally all;
     int repairs = 0;

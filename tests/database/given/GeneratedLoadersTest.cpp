@@ -20,6 +20,14 @@ TuningDatabase Loaded(const StatedLoader& loader)
     return db;
 }
 
+const StatedLoader& StatedNamed(std::string_view name)
+{
+    for (const StatedLoader& loader : kStatedLoaders)
+        if (loader.name == name)
+            return loader;
+    throw std::invalid_argument("no stated loader " + std::string(name));
+}
+
 constexpr Table kTables[] = {Table::Kc, Table::Ti, Table::Td, Table::MV, Table::PV};
 
 TEST(GeneratedLoaders, HoldEveryStatedCellAsItStandsAndFillTheirTablesWhole)
@@ -44,6 +52,42 @@ TEST(GeneratedLoaders, KeepEveryHardShapeOfTheirTables)
         SCOPED_TRACE(std::string(loader.name));
         for (const Breach& breach : CheckShapes(loader, Loaded(loader), false))
             ADD_FAILURE() << Describe(breach);
+    }
+}
+
+// Table a of one case against table b of another (or the same) cell by cell: the ratio a/b lies
+// in [low, high] in every cell but `exceptions` of them.
+struct Relation {
+    std::string_view loaderA;
+    Table a;
+    std::string_view loaderB;
+    Table b;
+    double low, high;
+    int exceptions;
+};
+
+TEST(GeneratedLoaders, KeepTheRelationsBetweenCasesThatHoldInEveryCell)
+{
+    constexpr double below = 0.99999; // strictly below, as three-figure cells differ at least so much
+    const Relation relations[] = {
+        {"PID_non_SP_PonE_DonPV", Table::Kc, "PID_non_SP_PonPV_DonPV", Table::Kc, 0, 0.885, 0},
+        {"PID_non_SP_PonE_DonPV", Table::Kc, "PID_non_SP_PonE_DonE", Table::Kc, 0.9, 1.3, 0},
+        {"PID_non_SP_PonE_DonE", Table::Kc, "PID_non_SP_PonPV_DonPV", Table::Kc, 0, below, 0},
+        {"PID_non_SP_PonE_DonE", Table::Kc, "PID_non_SP_PonPV_DonE", Table::Kc, 0, below, 1},
+        {"Pi_load", Table::Kc, "Pi_SP_PonE", Table::Kc, 1.00001, 1e9, 3},
+        {"I_SP", Table::PV, "I_SP", Table::MV, 0, below, 0},
+    };
+    for (const Relation& relation : relations) {
+        SCOPED_TRACE(std::string(relation.loaderA) + " against " + std::string(relation.loaderB));
+        const TuningDatabase a = Loaded(StatedNamed(relation.loaderA));
+        const TuningDatabase b = Loaded(StatedNamed(relation.loaderB));
+        int outside = 0;
+        for (int r = 1; r <= DatabaseRowCount; ++r)
+            for (int c = 1; c <= DatabaseColumnCount; ++c) {
+                const double ratio = TableOf(a, relation.a)(r, c) / TableOf(b, relation.b)(r, c);
+                outside += ratio < relation.low || ratio > relation.high ? 1 : 0;
+            }
+        EXPECT_EQ(outside, relation.exceptions);
     }
 }
 
@@ -145,14 +189,6 @@ const EdgeCase kEdgeCases[] = {
     {"I_SP", 0.5, 1.25, kNone, 2, kNone, 17.45, 13.32, 1e-9},
     {"I_load", 0.5, 1.25, kNone, 1.98, kNone, 15, kNone, 1e-9},
 };
-
-const StatedLoader& StatedNamed(std::string_view name)
-{
-    for (const StatedLoader& loader : kStatedLoaders)
-        if (loader.name == name)
-            return loader;
-    throw std::invalid_argument("no stated loader " + std::string(name));
-}
 
 void ExpectNear(double got, double expected, double tolerance, const char* what)
 {
