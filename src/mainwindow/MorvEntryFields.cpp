@@ -6,20 +6,12 @@
 #include "display/KeyFilter.h"
 #include "display/NumberText.h"
 #include "mainwindow/BoxEvents.h"
+#include "mainwindow/BoxValues.h"
 #include "mainwindow/MorvSettingsBoxes.h"
 
 #include <QLineEdit>
 
 using namespace morvex;
-
-namespace {
-
-double BoxValue(const QLineEdit* box)
-{
-    return Val(box->text().toStdString());
-}
-
-} // namespace
 
 bool Morv::FilterKey(KeyFilter filter, int& KeyAscii)
 {
@@ -40,7 +32,7 @@ void Morv::Refuse(QLineEdit* box, std::string_view message)
 
 void Morv::CheckEntry(QLineEdit* box, CheckedEntry entry)
 {
-    if (const auto refusal = EntryRefusal(entry, BoxValue(box), CheckedSettings().system))
+    if (const auto refusal = EntryRefusal(entry, ValueOf(box), CheckedSettings().system))
         Refuse(box, *refusal);
 }
 
@@ -173,7 +165,7 @@ void Morv::txtMVovershootMax_LostFocus()
 {
     if (!OwnMethodChecked(*this))
         return;
-    SavedSettings.SavedMVovershootMax = BoxValue(txtMVovershootMax);
+    SavedSettings.SavedMVovershootMax = ValueOf(txtMVovershootMax);
     txtMVovershootMax->setText(QString::fromStdString(FormatNumber(SavedSettings.SavedMVovershootMax, "##0.00")));
 }
 
@@ -181,18 +173,18 @@ void Morv::txtPVovershootMax_LostFocus()
 {
     if (!OwnMethodChecked(*this) || txtPVovershootMax->text().isEmpty())
         return;
-    SavedSettings.SavedPVovershootMax = BoxValue(txtPVovershootMax);
+    SavedSettings.SavedPVovershootMax = ValueOf(txtPVovershootMax);
     txtPVovershootMax->setText(QString::fromStdString(FormatNumber(SavedSettings.SavedPVovershootMax, "##0.00")));
 }
 
 void Morv::txtMaxIterations_LostFocus()
 {
-    SavedSettings.SavedMaxIterations = BoxValue(txtMaxIterations);
+    SavedSettings.SavedMaxIterations = ValueOf(txtMaxIterations);
 }
 
 void Morv::txtToleranceRequired_LostFocus()
 {
-    SavedSettings.SavedToleranceRequired = BoxValue(txtToleranceRequired);
+    SavedSettings.SavedToleranceRequired = ValueOf(txtToleranceRequired);
 }
 
 void Morv::txtTs_LostFocus() {}

@@ -1,6 +1,6 @@
 #include "mainwindow/Morv.h"
 
-#include "display/NumberText.h"
+#include "mainwindow/BoxValues.h"
 #include "model/ModelRun.h"
 #include "model/TrialDisplay.h"
 
@@ -12,17 +12,6 @@
 #include <string>
 
 namespace {
-
-double BoxValue(const QLineEdit* box)
-{
-    return morvex::Val(box->text().toStdString());
-}
-
-void Show(QLineEdit* box, const std::optional<std::string>& text)
-{
-    if (text)
-        box->setText(QString::fromStdString(*text));
-}
 
 // The position of the checked item of a group, in the order of its enumeration.
 template <std::size_t N>
@@ -72,11 +61,11 @@ void Morv::ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& P
 {
     morvex::ModelRunInputs inputs;
     inputs.settings = CheckedSettings();
-    inputs.Kp = BoxValue(txtKp);
-    inputs.MVovershootMax = BoxValue(txtMVovershootMax);
-    inputs.PVovershootMax = BoxValue(txtPVovershootMax);
-    inputs.SettlingPercentage = BoxValue(txtSettlingPercentage);
-    inputs.DiffGain = BoxValue(txtDiffGain);
+    inputs.Kp = morvex::ValueOf(txtKp);
+    inputs.MVovershootMax = morvex::ValueOf(txtMVovershootMax);
+    inputs.PVovershootMax = morvex::ValueOf(txtPVovershootMax);
+    inputs.SettlingPercentage = morvex::ValueOf(txtSettlingPercentage);
+    inputs.DiffGain = morvex::ValueOf(txtDiffGain);
 
     const morvex::ModelRunResult run =
         morvex::ModelRun(inputs, SimulationSetup, SearchLimits, KcTrial, TiTrial, TdTrial, SimulationState);
@@ -86,10 +75,10 @@ void Morv::ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& P
 
     const morvex::TrialDisplay shown =
         morvex::DisplayOfTrial(inputs.settings, KcTrial, TiTrial, TdTrial, run, BestTuning);
-    Show(txtKc, shown.Kc);
-    Show(txtTi, shown.Ti);
-    Show(txtTd, shown.Td);
-    Show(txtPenalty, shown.Penalty);
-    Show(txtMVovershoot, shown.MVovershoot);
-    Show(txtPVovershoot, shown.PVovershoot);
+    morvex::SetTextIf(txtKc, shown.Kc);
+    morvex::SetTextIf(txtTi, shown.Ti);
+    morvex::SetTextIf(txtTd, shown.Td);
+    morvex::SetTextIf(txtPenalty, shown.Penalty);
+    morvex::SetTextIf(txtMVovershoot, shown.MVovershoot);
+    morvex::SetTextIf(txtPVovershoot, shown.PVovershoot);
 }

@@ -4,7 +4,7 @@
 
 #include "display/NumberText.h"
 #include "engine/ResultDisplay.h"
-#include "mainwindow/TuneBoxes.h"
+#include "mainwindow/BoxValues.h"
 #include "mainwindow/TuningRequest.h"
 #include "platform/EventHook.h"
 

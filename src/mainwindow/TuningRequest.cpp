@@ -12,7 +12,7 @@
 #include "engine/SearchSetUp.h"
 #include "mainwindow/EstimateReviewQuestions.h"
 #include "mainwindow/Morv.h"
-#include "mainwindow/TuneBoxes.h"
+#include "mainwindow/BoxValues.h"
 #include "model/ArithmeticFault.h"
 #include "platform/Colours.h"
 

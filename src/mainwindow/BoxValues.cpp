@@ -1,4 +1,4 @@
-#include "mainwindow/TuneBoxes.h"
+#include "mainwindow/BoxValues.h"
 
 #include "display/NumberText.h"
 #include "platform/Colours.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing the main window's boxes as a tuning request does.
+// Reading and writing the main window's boxes by their texts.
 #include <optional>
 #include <string>
 
