@@ -2,6 +2,8 @@
 
 #include "dbgen/Parallel.h"
 #include "dbgen/PointSearch.h"
+#include "dbgen/Rounding.h"
+#include "database/given/StatedCells.h"
 #include "database/TuningDatabase.h"
 
 #include <array>
@@ -37,6 +39,31 @@ PointResult SearchTwice(const given::StatedLoader& loader, PointSearch& point, c
     } catch (const std::exception&) {
         return Failed(); // a trial that overflowed; the other starts decide this point
     }
+}
+
+// Whether the result, as stored, keeps the bounds stated for its cell: an optimum outside them
+// lies in another basin than the stated tables, and the bounds would move it anyway.
+// Only the bounds of the generated cells count: a stated cell keeps its literal whatever the
+// optimisation gives there.
+bool InsideBounds(const given::StatedLoader& loader, int row, int column, const PointResult& result)
+{
+    std::array<bool, 5> stated{};
+    for (const given::StatedCell& cell : given::LayOut(loader.cells))
+        if (cell.row == row && cell.column == column)
+            stated[static_cast<int>(cell.table)] = true;
+    for (const given::Shape& shape : loader.shapes) {
+        if (shape.soft || (shape.rule != given::Rule::Within && shape.rule != given::Rule::OpenWithin) ||
+            !loader.Writes(shape.table) || stated[static_cast<int>(shape.table)])
+            continue;
+        const double theta = TuningDatabase::ThetaTauGrid[row];
+        const double ts = TuningDatabase::TsTauGrid[column];
+        if (theta < shape.fromTheta || theta > shape.toTheta || ts < shape.fromTs || ts > shape.toTs)
+            continue;
+        const double v = Stored(shape.table, OptimisedValue(shape.table, result));
+        if (v < shape.low || v > shape.high)
+            return false;
+    }
+    return true;
 }
 
 class ColumnTask {
@@ -107,9 +134,13 @@ std::vector<PerPoint<PointResult>> OptimiseCases(std::span<const given::StatedLo
         for (int row = 1; row <= DatabaseRowCount; ++row)
             for (int column = 1; column <= DatabaseColumnCount; ++column) {
                 PointResult pick = found[n][0][row][column];
-                for (int s = 1; s < StrategyCount && !ConstantGain(loaders[n]); ++s)
-                    if (found[n][s][row][column].penalty < pick.penalty)
-                        pick = found[n][s][row][column];
+                for (int s = 1; s < StrategyCount && !ConstantGain(loaders[n]); ++s) {
+                    const PointResult& other = found[n][s][row][column];
+                    const bool pickInside = InsideBounds(loaders[n], row, column, pick);
+                    const bool otherInside = InsideBounds(loaders[n], row, column, other);
+                    if (otherInside != pickInside ? otherInside : other.penalty < pick.penalty)
+                        pick = other;
+                }
                 best[n][row][column] = pick;
             }
     return best;

@@ -16,18 +16,6 @@ using given::Table;
 constexpr Table kTables[] = {Table::Kc, Table::Ti, Table::Td, Table::MV, Table::PV};
 constexpr int kRepairPasses = 60;
 
-double Optimised(Table t, const PointResult& r)
-{
-    switch (t) {
-    case Table::Kc: return r.tuning.kc;
-    case Table::Ti: return r.tuning.ti;
-    case Table::Td: return r.tdAtFloor ? 0 : r.tuning.td;
-    case Table::MV: return r.mvOvershoot;
-    case Table::PV: break;
-    }
-    return r.pvOvershoot;
-}
-
 class Repairer {
 public:
     explicit Repairer(CaseTables& tables) : tables_(tables) {}
@@ -53,6 +41,8 @@ public:
         }
         const bool across = s.rule == Rule::FallsAcross || s.rule == Rule::NeverRisesAcross ||
                             s.rule == Rule::NeverFallsAcross;
+        if (s.rule != Rule::MaxRise && s.rule != Rule::MaxFall)
+            return MendChain(s, r, c, across);
         const int r0 = across ? r : r - 1;
         const int c0 = across ? c - 1 : c;
         const double before = Get(s.table, r0, c0);
@@ -61,6 +51,55 @@ public:
     }
 
 private:
+    // Makes the run of steps through the breached one monotone, moving generated cells only: each
+    // is first held between the stated cells before and after it in the run, then raised (or
+    // lowered) to its predecessor where it still breaks the direction.
+    bool MendChain(const Shape& s, int r, int c, bool across)
+    {
+        const given::Region g = given::RegionOf(s);
+        const int first = across ? g.column0 : g.row0;
+        const int last = across ? g.column1 : g.row1;
+        const int at = across ? c : r;
+        const auto cell = [&](int k) { return across ? std::pair(r, k) : std::pair(k, c); };
+        const auto skipped = [&](int k) { return across ? given::Excepted(s, r) : given::Excepted(s, k); };
+        int begin = at - 1;
+        while (begin > first && !skipped(begin))
+            --begin;
+        int end = at;
+        while (end < last && !skipped(end + 1))
+            ++end;
+
+        // In w = sign·v the run must not fall (and must rise, for a strict rule).
+        const bool falls = s.rule == Rule::Falls || s.rule == Rule::FallsAcross || s.rule == Rule::NeverRises ||
+                           s.rule == Rule::NeverRisesAcross;
+        const double sign = falls ? -1 : 1;
+        const bool strict = s.rule == Rule::Falls || s.rule == Rule::FallsAcross || s.rule == Rule::Rises;
+        const auto w = [&](int k) { return sign * Get(s.table, cell(k).first, cell(k).second); };
+        const auto fixed = [&](int k) { return tables_.IsStated(s.table, cell(k).first, cell(k).second); };
+        const auto step = [&](int k) { return strict ? Quantum(s.table, std::abs(w(k))) : 0.0; };
+        bool moved = false;
+        const auto put = [&](int k, double value) {
+            moved |= Set(s.table, cell(k).first, cell(k).second, sign * value);
+        };
+        for (int k = begin; k <= end; ++k) {
+            if (fixed(k))
+                continue;
+            double low = -HUGE_VAL, high = HUGE_VAL;
+            for (int j = begin; j < k; ++j)
+                if (fixed(j))
+                    low = std::max(low, w(j) + step(j));
+            for (int j = k + 1; j <= end; ++j)
+                if (fixed(j))
+                    high = std::min(high, w(j) - step(j));
+            if (low <= high)
+                put(k, std::clamp(w(k), low, high));
+        }
+        for (int k = begin + 1; k <= end; ++k)
+            if (!fixed(k) && w(k) < w(k - 1) + step(k - 1))
+                put(k, w(k - 1) + step(k - 1));
+        return moved;
+    }
+
     // The value a step's far end takes (direction +1) or its near end (-1) to keep the shape.
     double Keeping(const Shape& s, double other, int direction) const
     {
@@ -149,7 +188,7 @@ CaseTables Assemble(const given::StatedLoader& loader, const PerPoint<PointResul
         DatabaseTable& cells = given::TableOf(tables.cells, t);
         for (int r = 1; r <= DatabaseRowCount; ++r)
             for (int c = 1; c <= DatabaseColumnCount; ++c) {
-                const double v = Stored(t, Optimised(t, optimum[r][c]));
+                const double v = Stored(t, OptimisedValue(t, optimum[r][c]));
                 tables.optimised[static_cast<int>(t)][r][c] = v;
                 cells.store(r, c, v);
             }

@@ -12,22 +12,6 @@ namespace {
 
 constexpr double kSlack = 1e-9; // differences of parsed literals are not exact
 
-struct Region {
-    int row0, row1, column0, column1;
-};
-
-Region RegionOf(const Shape& s)
-{
-    return {RowOf(s.fromTheta), RowOf(s.toTheta), ColumnOf(s.fromTs), ColumnOf(s.toTs)};
-}
-
-bool Excepted(const Shape& s, int row)
-{
-    for (std::string_view word : Words(s.except))
-        if (Parse(word) == TuningDatabase::ThetaTauGrid[row])
-            return true;
-    return false;
-}
 
 // Whether the step from `before` to `after` keeps the shape's direction.
 bool StepKeeps(Rule rule, double before, double after, double limit)
@@ -153,6 +137,19 @@ double Interpolate(const TuningDatabase& db, Table t, double x, double y)
     if (t == Table::Kc)
         return std::exp(InterpolateLogarithm(db.KcTable, point).value_or(std::nan("")));
     return morvex::Interpolate(TableOf(db, t), point).value_or(std::nan(""));
+}
+
+bool Excepted(const Shape& s, int row)
+{
+    for (std::string_view word : Words(s.except))
+        if (Parse(word) == TuningDatabase::ThetaTauGrid[row])
+            return true;
+    return false;
+}
+
+Region RegionOf(const Shape& s)
+{
+    return {RowOf(s.fromTheta), RowOf(s.toTheta), ColumnOf(s.fromTs), ColumnOf(s.toTs)};
 }
 
 std::string Describe(const Breach& breach)

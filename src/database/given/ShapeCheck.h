@@ -21,6 +21,15 @@ struct Breach {
     std::string what;
 };
 
+// The rows row0..row1 and columns column0..column1 that a shape covers.
+struct Region {
+    int row0, row1, column0, column1;
+};
+Region RegionOf(const Shape& s);
+
+// Whether the shape skips the row (a step rule: the step that ends in the row) by its exceptions.
+bool Excepted(const Shape& s, int row);
+
 // "table Ti, rule Falls at row 12 column 3: step to 0.5" and the like.
 std::string Describe(const Breach& breach);
 
