@@ -68,9 +68,9 @@ bool InsideBounds(const given::StatedLoader& loader, int row, int column, const 
 
 class ColumnTask {
 public:
-    ColumnTask(const given::StatedLoader& loader, const PerPoint<Tuning>& seeds, int column, Strategy strategy,
-               PerPoint<PointResult>& out)
-        : loader_(loader), seeds_(seeds), column_(column), strategy_(strategy), out_(out)
+    ColumnTask(const given::StatedLoader& loader, const PerPoint<Tuning>& seeds,
+               const PerPoint<std::optional<Tuning>>& stated, int column, Strategy strategy, PerPoint<PointResult>& out)
+        : loader_(loader), seeds_(seeds), stated_(stated), column_(column), strategy_(strategy), out_(out)
     {
     }
 
@@ -97,7 +97,11 @@ public:
             PointSearch point = at(row);
             const PointResult result = SearchTwice(loader_, point, start);
             out_[row][column_] = result;
-            if (std::isfinite(result.penalty))
+            // A continuation passes through a fully stated point on its stated constants, so that
+            // it follows the stated tables' basin rather than its own.
+            if (stated_[row][column_])
+                start = *stated_[row][column_];
+            else if (std::isfinite(result.penalty))
                 start = result.tuning;
         }
     }
@@ -108,6 +112,7 @@ private:
 
     const given::StatedLoader& loader_;
     const PerPoint<Tuning>& seeds_;
+    const PerPoint<std::optional<Tuning>>& stated_;
     int column_;
     Strategy strategy_;
     PerPoint<PointResult>& out_;
@@ -118,15 +123,18 @@ private:
 std::vector<PerPoint<PointResult>> OptimiseCases(std::span<const given::StatedLoader> loaders, int threads)
 {
     std::vector<PerPoint<Tuning>> seeds;
-    for (const given::StatedLoader& loader : loaders)
+    std::vector<PerPoint<std::optional<Tuning>>> stated;
+    for (const given::StatedLoader& loader : loaders) {
         seeds.push_back(SeedsOf(loader));
+        stated.push_back(StatedTunings(loader));
+    }
     std::vector<std::array<PerPoint<PointResult>, StrategyCount>> found(loaders.size());
 
     std::vector<std::function<void()>> tasks;
     for (std::size_t n = 0; n < loaders.size(); ++n)
         for (int column = 1; column <= DatabaseColumnCount; ++column)
             for (int s = 0; s < (ConstantGain(loaders[n]) ? 1 : StrategyCount); ++s)
-                tasks.emplace_back(ColumnTask(loaders[n], seeds[n], column, static_cast<Strategy>(s), found[n][s]));
+                tasks.emplace_back(ColumnTask(loaders[n], seeds[n], stated[n], column, static_cast<Strategy>(s), found[n][s]));
     RunAll(tasks, threads);
 
     std::vector<PerPoint<PointResult>> best(loaders.size());

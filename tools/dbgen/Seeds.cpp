@@ -93,6 +93,22 @@ Tuning UsableStart(const given::StatedLoader& loader, const Tuning& t)
             SearchesTd(loader) ? std::max(t.td, kLeastTd) : 0};
 }
 
+PerPoint<std::optional<Tuning>> StatedTunings(const given::StatedLoader& loader)
+{
+    const Known kc = StatedOf(loader, Table::Kc);
+    const Known ti = StatedOf(loader, Table::Ti);
+    const Known td = StatedOf(loader, Table::Td);
+    PerPoint<std::optional<Tuning>> tunings{};
+    for (int r = 1; r <= DatabaseRowCount; ++r)
+        for (int c = 1; c <= DatabaseColumnCount; ++c) {
+            const bool known = (!SearchesKc(loader) || kc[r][c]) && (!SearchesTi(loader) || ti[r][c]) &&
+                               (!SearchesTd(loader) || td[r][c]);
+            if (known)
+                tunings[r][c] = Tuning{kc[r][c] ? std::exp(*kc[r][c]) : 0, ti[r][c].value_or(0), td[r][c].value_or(0)};
+        }
+    return tunings;
+}
+
 PerPoint<Tuning> SeedsOf(const given::StatedLoader& loader)
 {
     const PerPoint<double> kc = SeedTable(loader, Table::Kc, SearchesKc(loader));

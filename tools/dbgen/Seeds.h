@@ -5,6 +5,7 @@
 #include "database/given/StatedLoaders.h"
 
 #include <array>
+#include <optional>
 
 namespace morvex::dbgen {
 
@@ -15,6 +16,9 @@ using PerPoint = std::array<std::array<T, DatabaseColumnCount + 1>, DatabaseRowC
 // that holds any (linearly between them, level beyond) and then down each column; Kc·Kp on its
 // logarithm.
 PerPoint<Tuning> SeedsOf(const given::StatedLoader& loader);
+
+// The constants stated at each point for every table the case searches, where all of them are.
+PerPoint<std::optional<Tuning>> StatedTunings(const given::StatedLoader& loader);
 
 // Which constants the case searches; the others start (and stay) at 0.
 bool SearchesKc(const given::StatedLoader& loader);
