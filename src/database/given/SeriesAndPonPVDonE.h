@@ -43,6 +43,11 @@ inline constexpr Shape PID_int_load_shapes[] = {
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.0376, 2.88},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 2.51},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.71, 15},
+    // The runs all six tables share, reported where a table departs from them.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0, 0, 0, {}, true},
+    {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
 };
 
 inline constexpr Stated PID_int_SP_PonE_DonE_cells[] = {
@@ -81,6 +86,11 @@ inline constexpr Shape PID_int_SP_PonE_DonE_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 5.18, 15},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0.01, 7.39},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
+    // The runs all six tables share, reported where a table departs from them.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0, 0, 0, {}, true},
+    {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
 };
 
 inline constexpr Stated PID_int_SP_PonE_DonPV_cells[] = {
@@ -121,6 +131,11 @@ inline constexpr Shape PID_int_SP_PonE_DonPV_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.43, 15},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0.01, 5.06},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
+    // The runs all six tables share, reported where a table departs from them.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0, 0, 0, {}, true},
+    {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
 };
 
 inline constexpr Stated PID_int_SP_PonPV_DonE_cells[] = {
@@ -159,6 +174,11 @@ inline constexpr Shape PID_int_SP_PonPV_DonE_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.68, 15},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.59},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
+    // The runs all six tables share, reported where a table departs from them.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0, 0, 0, {}, true},
+    {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
 };
 
 inline constexpr Stated PID_int_SP_PonPV_DonPV_cells[] = {
@@ -197,6 +217,11 @@ inline constexpr Shape PID_int_SP_PonPV_DonPV_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.4, 15},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.72},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
+    // The runs all six tables share, reported where a table departs from them.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0, 0, 0, {}, true},
+    {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
 };
 
 inline constexpr Stated PID_non_SP_PonPV_DonE_cells[] = {
@@ -241,6 +266,12 @@ inline constexpr Shape PID_non_SP_PonPV_DonE_shapes[] = {
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 9.48},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
     {Table::Td, Rule::Within, 0, 10, 0, 0, 0, 0.0499},
+    // The runs all six tables share, reported where a table departs from them.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0, 0, 0, {}, true},
+    {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
+    {Table::MV, Rule::Count, 0, 10, 0, 1, 191, 15, {}, true},
 };
 
 } // namespace morvex::given

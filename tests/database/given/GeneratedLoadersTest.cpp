@@ -55,8 +55,8 @@ TEST(GeneratedLoaders, KeepEveryHardShapeOfTheirTables)
     }
 }
 
-// Table a of one case against table b of another (or the same) cell by cell: the ratio a/b lies
-// in [low, high] in every cell but `exceptions` of them.
+// Table a of one case against table b of another (or the same) cell by cell, in the columns
+// first..last: the ratio a/b lies in [low, high] in every cell but `exceptions` of them.
 struct Relation {
     std::string_view loaderA;
     Table a;
@@ -64,6 +64,7 @@ struct Relation {
     Table b;
     double low, high;
     int exceptions;
+    int first = 1, last = DatabaseColumnCount;
 };
 
 TEST(GeneratedLoaders, KeepTheRelationsBetweenCasesThatHoldInEveryCell)
@@ -76,6 +77,9 @@ TEST(GeneratedLoaders, KeepTheRelationsBetweenCasesThatHoldInEveryCell)
         {"PID_non_SP_PonE_DonE", Table::Kc, "PID_non_SP_PonPV_DonE", Table::Kc, 0, below, 1},
         {"Pi_load", Table::Kc, "Pi_SP_PonE", Table::Kc, 1.00001, 1e9, 3},
         {"I_SP", Table::PV, "I_SP", Table::MV, 0, below, 0},
+        // The analog column of the ideal form nearly coincides with the series form's.
+        {"PID_non_SP_PonE_DonE", Table::Kc, "PID_int_SP_PonE_DonE", Table::Kc, 0.96, 1.02, 0, 1, 1},
+        {"PID_non_SP_PonE_DonE", Table::Ti, "PID_int_SP_PonE_DonE", Table::Ti, 0.93, 1.02, 0, 1, 1},
     };
     for (const Relation& relation : relations) {
         SCOPED_TRACE(std::string(relation.loaderA) + " against " + std::string(relation.loaderB));
@@ -83,7 +87,7 @@ TEST(GeneratedLoaders, KeepTheRelationsBetweenCasesThatHoldInEveryCell)
         const TuningDatabase b = Loaded(StatedNamed(relation.loaderB));
         int outside = 0;
         for (int r = 1; r <= DatabaseRowCount; ++r)
-            for (int c = 1; c <= DatabaseColumnCount; ++c) {
+            for (int c = relation.first; c <= relation.last; ++c) {
                 const double ratio = TableOf(a, relation.a)(r, c) / TableOf(b, relation.b)(r, c);
                 outside += ratio < relation.low || ratio > relation.high ? 1 : 0;
             }
