@@ -16,7 +16,8 @@ void BM_UltimateFrequencySearch(benchmark::State& state)
 BENCHMARK(BM_UltimateFrequencySearch)
     ->Args({1000, 1000}) // 4,480 steps
     ->Args({20, 20}) // about 224,000 steps, within the bound
-    ->Args({10, 10}) // beyond the bound: solved
+    ->Args({10, 10}) // about 458,000 steps, within the bound
+    ->Args({1, 1}) // beyond the bound: solved
     ->Args({1000, 100000}); // starts past the crossover: solved
 
 } // namespace

@@ -90,9 +90,11 @@ UltimateFrequency UltimateFrequencySearch(double theta, double tau)
 {
     const double start = kPi / (2 * theta) + kScanStartPastPole;
     const bool startsBeforeCrossover = theta * start < kPi && ScanFunction(start, theta, tau) < 0;
-    const double stepsToHalfTurn = std::ceil((kPi / theta - start) / kScanStep) + 1;
-    if (startsBeforeCrossover && stepsToHalfTurn <= kMaxScanSteps) {
-        if (const auto scanned = Scan(start, theta, tau, stepsToHalfTurn))
+    // Bounded by the steps to the crossover itself, not to the half turn: a short deadtime with a
+    // long lag crosses over soon after the start, and its scan must give its own sample and gain.
+    if (startsBeforeCrossover && GridPlacesCrossover(theta)
+        && (Crossover(theta, tau) - start) / kScanStep < kMaxScanSteps) {
+        if (const auto scanned = Scan(start, theta, tau, kMaxScanSteps))
             return *scanned;
     }
     return CrossoverOnScanGrid(start, theta, tau);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace morvex {
 namespace {
@@ -15,9 +16,11 @@ double ScanStart(double theta)
     return kPi / (2 * theta) + 0.01;
 }
 
+// τω + tan(ωθ) changes sign where the phase lag reaches π itself, not the rounded constant: at
+// tiny deadtimes the two lie several samples apart.
 double PhaseExcess(double omega, double theta, double tau)
 {
-    return theta * omega + std::atan(tau * omega) - kPi;
+    return theta * omega + std::atan(tau * omega) - std::numbers::pi;
 }
 
 TEST(UltimateFrequencySearch, ReturnsTheFirstScanSamplePastTheCrossover)

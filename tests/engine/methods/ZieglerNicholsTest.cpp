@@ -67,6 +67,9 @@ TEST(ZieglerNicholsClosed, TunesFromTheUltimatePoint)
         // The scan would start past the crossover here: Ku ≈ 157.7, Pu ≈ 3.98 minutes.
         {SelfRegulating, 1, 1, 100, 0.6, PID, {0.6 * 157.7228, 0.5 * 3.983769, 0.125 * 3.983769}},
         {SelfRegulating, 2, 1, 100, 0.6, PI, {0.45 * 157.7228 / 2, 0.833 * 3.983769, 0}},
+        // A short deadtime with a long lag crosses over soon after the start: the scan's own result.
+        {SelfRegulating, 1, 0.01, 5, 0.006, PID, {471.3276, 0.01998380, 0.004995951}},
+        {SelfRegulating, 2, 0.014, 30, 0.008, PI, {754.5267, 0.04663915, 0}},
     };
     for (const TuningCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "theta " << c.theta << ", tau " << c.tau);
