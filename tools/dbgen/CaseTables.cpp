@@ -34,6 +34,12 @@ public:
             return Set(s.table, r, c, Get(s.table, r, 1)) || Set(s.table, r, 1, Get(s.table, r, c));
         case Rule::Estimate:
             return MendEstimate(s);
+        case Rule::Exceeds:
+        case Rule::NotBelow: {
+            const int left = given::RegionOf(s).column0;
+            const double q = s.rule == Rule::Exceeds ? Quantum(s.table, Get(s.table, r, left)) : 0;
+            return Set(s.table, r, c, Get(s.table, r, left) + q) || Set(s.table, r, left, Get(s.table, r, c) - q);
+        }
         case Rule::Count:
             return false; // counts follow from the stated cells and the bounds
         default:

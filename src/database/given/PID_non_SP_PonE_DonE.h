@@ -128,6 +128,8 @@ inline constexpr Shape PID_non_SP_PonE_DonE_shapes[] = {
     {Table::PV, Rule::Within, 1.4, 4, 0, 0, 3.07, 3.48},
     {Table::PV, Rule::OpenWithin, 0, 10, 0, 1, 0.05, 5},
     {Table::PV, Rule::Within, 0.8, 10, 0.25, 1, 0.05, 8.22},
+    {Table::Td, Rule::Exceeds, 0, 10, 0, 0.25},
+    {Table::Kc, Rule::Exceeds, 1.6, 10, 0, 0.25},
 };
 
 } // namespace morvex::given

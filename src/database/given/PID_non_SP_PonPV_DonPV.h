@@ -130,6 +130,7 @@ inline constexpr Shape PID_non_SP_PonPV_DonPV_shapes[] = {
     {Table::PV, Rule::Within, 0, 0.9, 0, 0, 0, 1.02},
     {Table::PV, Rule::Within, 1.9, 10, 0, 0, 3.29, 3.81},
     {Table::PV, Rule::Within, 0.8, 10, 0.25, 1, 0.14, 6.97},
+    {Table::Td, Rule::NotBelow, 0.5, 10, 0, 1},
 };
 
 } // namespace morvex::given

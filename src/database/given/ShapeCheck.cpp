@@ -83,6 +83,15 @@ public:
                 out.push_back({&s, 0, 0, Text("count", n)});
             return;
         }
+        case Rule::Exceeds:
+        case Rule::NotBelow:
+            for (int r = g.row0; r <= g.row1; ++r) {
+                const double a = t(r, g.column0);
+                const double b = t(r, g.column1);
+                if (!std::isnan(a) && !std::isnan(b) && !(s.rule == Rule::Exceeds ? b > a : b >= a))
+                    out.push_back({&s, r, g.column1, Text("against its left cell:", b)});
+            }
+            return;
         case Rule::FirstLargest:
             for (int r = g.row0; r <= g.row1; ++r)
                 for (int c = 2; c <= DatabaseColumnCount; ++c)
@@ -158,7 +167,7 @@ std::string Describe(const Breach& breach)
     static constexpr const char* rules[] = {"Within", "OpenWithin", "Falls", "Rises", "NeverRises",
                                             "NeverFalls", "FallsAcross", "NeverRisesAcross",
                                             "NeverFallsAcross", "FirstLargest", "MaxRise", "MaxFall",
-                                            "Estimate", "Count"};
+                                            "Estimate", "Count", "Exceeds", "NotBelow"};
     std::ostringstream out;
     out << "table " << tables[static_cast<int>(breach.shape->table)] << ", rule "
         << rules[static_cast<int>(breach.shape->rule)] << " at row " << breach.row << " column " << breach.column

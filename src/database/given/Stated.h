@@ -37,6 +37,8 @@ enum class Rule {
     MaxFall,      // ... no fall exceeds `high`
     Estimate,     // the lookup at (fromTheta, fromTs) gives `low`, within `high`
     Count,        // `low` cells of the region equal `high`
+    Exceeds,      // in each row of the region the cell at toTs lies above the one at fromTs
+    NotBelow,     // ... does not lie below it
 };
 
 // One shape of a table over the region of rows fromTheta..toTheta and columns fromTs..toTs.
