@@ -28,6 +28,9 @@ void Morv::attachTuning()
     connect(cmdTune, &QPushButton::clicked, this, &Morv::cmdTune_Click);
     connect(cmdStop, &QPushButton::clicked, this, &Morv::cmdStop_Click);
     cmdStop->setMouseTracking(true);
+    // The moves over "Stop" are its own: passed on to the window, they would bring the hourglass
+    // straight back.
+    cmdStop->setAttribute(Qt::WA_NoMousePropagation);
     InstallEventHook(cmdStop, QEvent::MouseMove, [this](QEvent*) {
         cmdStop_MouseMove();
         return false;

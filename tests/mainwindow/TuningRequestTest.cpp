@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -390,6 +391,16 @@ TEST_F(TuningRequestTest, BusyWhileSearchingAndCannotBeClosed)
         for (QMenu* menu : SettingsMenus())
             EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
         EXPECT_TRUE(w.Help->menuAction()->isEnabled());
+        EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+        // An arrow while the pointer is over "Stop", the hourglass again once it leaves.
+        const auto moveOver = [](QWidget* widget) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        };
+        moveOver(w.cmdStop);
+        EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+        moveOver(w.centralWidget());
         EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
         for (QLineEdit* box : {w.txtMVovershoot, w.txtPVovershoot, w.txtIterations, w.txtToleranceActual, w.txtPenalty})
             EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
