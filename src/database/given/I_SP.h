@@ -52,6 +52,14 @@ inline constexpr Shape I_SP_shapes[] = {
     {Table::MV, Rule::NeverRises, 0, 4, 0, 0},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 5.54, 11.64},
     {Table::PV, Rule::Falls, 0.45, 4, 0, 0, 0, 0, "2.6"},
+    {Table::MV, Rule::MaxRise, 0, 4, 0.25, 0.25, 0, 2},
+    {Table::MV, Rule::MaxFall, 0, 4, 0.25, 0.25, 0, 2},
+    {Table::MV, Rule::MaxRise, 0, 4, 0.5, 0.5, 0, 2.19},
+    {Table::MV, Rule::MaxFall, 0, 4, 0.5, 0.5, 0, 2.19},
+    {Table::MV, Rule::MaxRise, 0, 4, 0.75, 0.75, 0, 3.38},
+    {Table::MV, Rule::MaxFall, 0, 4, 0.75, 0.75, 0, 3.38},
+    {Table::MV, Rule::MaxRise, 0, 4, 1, 1, 0, 4.98},
+    {Table::MV, Rule::MaxFall, 0, 4, 1, 1, 0, 4.98},
 };
 
 } // namespace morvex::given

@@ -137,6 +137,8 @@ inline constexpr Shape PID_non_SP_PonE_DonPV_shapes[] = {
     {Table::PV, Rule::Within, 0, 0.7, 0, 1, 0.01, 1.21},
     {Table::PV, Rule::Rises, 2.1, 4, 0, 0, 0, 0, "2.6"},
     {Table::Td, Rule::Exceeds, 0.05, 4, 0, 1},
+    {Table::PV, Rule::Within, 0, 0.1, 0, 1, 0.1, 5.94},
+    {Table::PV, Rule::Within, 0.7, 10, 0, 1, 0.1, 5.94},
 };
 
 } // namespace morvex::given

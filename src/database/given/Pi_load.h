@@ -62,6 +62,7 @@ inline constexpr Shape Pi_load_shapes[] = {
     {Table::MV, Rule::OpenWithin, 0, 10, 0, 1, 3.47, 14.99},
     {Table::MV, Rule::Count, 0, 10, 0, 1, 74, 15},
     {Table::MV, Rule::Falls, 1.2, 10, 0, 0},
+    {Table::MV, Rule::MaxRise, 0, 10, 0.25, 1, 0, 2.38},
 };
 
 } // namespace morvex::given
