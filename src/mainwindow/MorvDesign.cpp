@@ -223,6 +223,10 @@ void Morv::buildPanel()
         ApplyFlags(label, design.flags);
         design.slot(*this) = label;
     }
+    // A label never covers a box: where the places overlap (a coefficient label, "maximum",
+    // "penalty function") the box with its border stays in front.
+    for (const BoxDesign& design : boxDesigns)
+        (this->*design.box)->raise();
 }
 
 void Morv::buildButtons()

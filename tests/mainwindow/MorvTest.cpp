@@ -103,6 +103,18 @@ TEST_F(MorvTest, BoxesAndFramesHaveTheirDesignedColours)
     }
 }
 
+TEST_F(MorvTest, BoxesStayInFrontOfTheLabelsTheyOverlap)
+{
+    for (QWidget* child : window.picDisplay->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->show();
+    for (QLineEdit* box : window.picDisplay->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = box->geometry();
+        for (QPoint corner : {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(window.picDisplay->childAt(corner)))
+                << box->objectName().toStdString() << " is covered at " << corner.x() << "," << corner.y();
+    }
+}
+
 TEST_F(MorvTest, MenusStartWithOneMarkPerGroupAndOnlyQuarterDecayDisabled)
 {
     const std::vector<std::vector<MenuItem*>> groups = {
