@@ -37,8 +37,9 @@ Sample Check(const given::StatedLoader& loader, const TuningDatabase& db, int ro
     const PointResult own = point.Run(stored);
     const PointResult again = point.Search(UsableStart(loader, stored));
     const bool scores = own.penalty <= again.penalty * (1 + kPenaltyExcess);
-    const bool close = Near(stored.kc, again.tuning.kc, kConstantsApart) && Near(stored.ti, again.tuning.ti, kConstantsApart) &&
-                       std::abs(stored.td - again.tuning.td) <= kTdApart;
+    const bool close = (!SearchesKc(loader) || Near(stored.kc, again.tuning.kc, kConstantsApart)) &&
+                       (!SearchesTi(loader) || Near(stored.ti, again.tuning.ti, kConstantsApart)) &&
+                       (!SearchesTd(loader) || std::abs(stored.td - again.tuning.td) <= kTdApart);
     s.checked = true;
     s.passed = scores || close;
     std::ostringstream note;
@@ -61,9 +62,12 @@ VerifyOutcome VerifyCommitted(std::span<const given::StatedLoader> loaders, int 
         RunLoader(LoaderNamed(loaders[n].name).value(), committed[n]);
         tasks.emplace_back([&, n] {
             SimulationState state(SimulationSetup{}.DeadtimeBufferLength);
+            // Only points whose constants are all generated: a stated one holds the others away
+            // from the optimum that a free search finds.
             PerPoint<bool> stated{};
             for (const given::StatedCell& cell : given::LayOut(loaders[n].cells))
-                stated[cell.row][cell.column] = true;
+                if (cell.table == given::Table::Kc || cell.table == given::Table::Ti || cell.table == given::Table::Td)
+                    stated[cell.row][cell.column] = true;
             for (int row : kSampleRows)
                 for (int column = 1; column <= DatabaseColumnCount; ++column)
                     if (!stated[row][column])
