@@ -322,6 +322,7 @@ private:
     void attachSettingsHandlers();
     void ApplyPreset(morvex::ControlSystemType system);
     void CheckAlgorithmType(morvex::AlgorithmType type);
+    void StoreParallelLimits();
     void ApplyActions(morvex::ActionsIncluded actions);
     void ApplyMethod(morvex::TuningMethod method);
     void ApplyCriterion(morvex::TuningCriterion criterion);

@@ -108,6 +108,13 @@ void Morv::Interactive_Click()
 void Morv::Parallel_Click()
 {
     CheckOnly(*this, TypeItems, AlgorithmType::Parallel);
+    StoreParallelLimits();
+}
+
+// The time boxes of the parallel form hold Ti/Kc and Kc·Td: the ideal limits the search uses follow
+// from them and the gain range, whichever item changed the boxes.
+void Morv::StoreParallelLimits()
+{
     const ResultUnits units = CheckedSettings().units;
     const auto typedTimes = [this, &units](LimitColumn column) {
         return PairLimits(column, units, ShownOrKeptPair(*this, column), RepeatsOffset);
@@ -187,6 +194,8 @@ void Morv::ApplyActions(morvex::ActionsIncluded actions)
             SetLimitPairLive(*this, Columns[i]);
             StoreShownPair(*this, Columns[i]);
         }
+        if (Parallel.isChecked())
+            StoreParallelLimits();
         if (actions == morvex::ActionsIncluded::Ponly)
             txtTi->clear();
     } else if (actions == morvex::ActionsIncluded::Ponly) {

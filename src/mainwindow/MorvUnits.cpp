@@ -104,6 +104,8 @@ void Morv::ApplyUnit(UnitItem item)
 
     CheckUnitItem(*this, item);
     StorePair(SearchLimits, layout.column, CheckedSettings().units, kept, 0);
+    if (Parallel.isChecked())
+        StoreParallelLimits();
     SetCaptions(this->*column.labels, layout.upperCaption, layout.lowerCaption);
 }
 

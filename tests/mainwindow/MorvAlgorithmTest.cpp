@@ -90,6 +90,28 @@ TEST_F(MorvAlgorithmTest, ParallelTurnsTheLimitsIntoIdealOnesAndLeavingItTurnsTh
     EXPECT_DOUBLE_EQ(window.SearchLimits.TdMax, 100);
 }
 
+// Under the parallel form the search limits follow from what the boxes mean, not from the units
+// or the actions item that last rewrote them.
+TEST_F(MorvAlgorithmTest, UnderParallelUnitAndActionsItemsKeepTheSearchLimits)
+{
+    window.txtPmin->setText(QStringLiteral("0.5"));
+    window.txtPmin_LostFocus();
+    window.Parallel_Click();
+    const morvex::SearchLimits before = window.SearchLimits;
+
+    void (Morv::*const items[])() = {&Morv::TiSeconds_Click, &Morv::TdRepeats_Click, &Morv::PB_Click,
+                                     &Morv::PI_Click,        &Morv::PID_Click,       &Morv::Gain_Click,
+                                     &Morv::TiMinutes_Click, &Morv::TdMinutes_Click};
+    for (void (Morv::*item)() : items) {
+        (window.*item)();
+        EXPECT_NEAR(window.SearchLimits.KcMin, before.KcMin, 1e-12);
+        EXPECT_NEAR(window.SearchLimits.KcMax, before.KcMax, 1e-9);
+        EXPECT_NEAR(window.SearchLimits.TiMin / before.TiMin, 1, 1e-6);
+        EXPECT_NEAR(window.SearchLimits.TiMax / before.TiMax, 1, 1e-6);
+        EXPECT_NEAR(window.SearchLimits.TdMax / before.TdMax, 1, 1e-6);
+    }
+}
+
 // Blank P boxes read as 0; the kept gains stand in for them, and no limit becomes infinite.
 TEST_F(MorvAlgorithmTest, ParallelWithBlankLimitBoxesUsesTheKeptValues)
 {
