@@ -304,6 +304,8 @@ public:
     void LeaveBusyState();
     // Ends a request whose search failed: the window is usable again and "Unexpected error" shown.
     void ReportUnexpectedError();
+    // Ends a search without a result: the window is usable again, the copy buttons stay disabled.
+    void EndFailedSearch();
 
 protected:
     // The window has no close box; a close request from the window system acts as "Close".

@@ -25,6 +25,11 @@ void MelodyControllerStep(const ControllerParameters& p, ControllerState& s);
 void SiemensControllerStep(const ControllerParameters& p, ControllerState& s);
 void ValmetControllerStep(const ControllerParameters& p, ControllerState& s);
 
+// The least Td (minutes) at which the system's derivative lag follows its input without
+// overshoot, 0 where no lag of the system depends on Td alone. The Eurotherm lag diverges below
+// half of it, so a search started there sees nothing but diverging trials.
+double LeastFollowingTd(ControlSystemType system, ActionsIncluded actions, double scanInterval);
+
 // The step of a control system, chosen once per run.
 ControllerStep ControllerStepFor(ControlSystemType system);
 

@@ -21,6 +21,13 @@ void EurothermPID(const ControllerParameters& p, ControllerState& s)
 
 } // namespace
 
+double LeastFollowingTd(ControlSystemType system, ActionsIncluded actions, double scanInterval)
+{
+    if (system != ControlSystemType::Eurotherm || actions != ActionsIncluded::PID)
+        return 0;
+    return scanInterval / 60; // a lag weight ts/(60*Td) of 1
+}
+
 void EurothermControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     switch (p.form.actions) {

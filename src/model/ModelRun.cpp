@@ -6,6 +6,7 @@
 #include "model/ScanCriterion.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -75,6 +76,18 @@ ControllerParameters ParametersOf(const ModelRunInputs& inputs, const Simulation
     return p;
 }
 
+// Above what a run that stays in range scores in practice, and ordered among diverging runs by how early
+// they diverge: a run that leaves the range of a double at scan k after charging `chargedBefore`
+// has left it a fraction log(chargedBefore)/log(largest double) of a scan earlier, since the clamp
+// charge of its last scans grows with the output. So the search walks towards later divergence,
+// out of the diverging region, instead of seeing one flat value.
+double DivergedPenalty(std::int32_t k, std::int32_t scanCount, double chargedBefore)
+{
+    const double earlier = chargedBefore > 1 ? std::min(1.0, std::log(chargedBefore) / std::log(DBL_MAX)) : 0;
+    const double scansLeft = scanCount - k + earlier;
+    return InfeasiblePenalty * (1 + scansLeft / std::max(scanCount, 1));
+}
+
 // A value at a clamp is left alone; beyond it, the value is clamped and charged per unit.
 double Clamp(double value, double min, double max, double& penalty)
 {
@@ -129,12 +142,12 @@ ModelRunResult ModelRun(const ModelRunInputs& inputs, const SimulationSetup& set
     double penalty = 0;
     double MVovershoot = 0;
     double PVovershoot = 0;
-    bool outOfRange = false;
+    std::int32_t divergedAt = 0; // the scan whose output left the range of a double
 
     for (std::int32_t k = 1; k <= setup.ScanCount; ++k) {
         step(params, c);
         if (!std::isfinite(c.ControllerOutput)) {
-            outOfRange = true;
+            divergedAt = k;
             break;
         }
         const double u = Clamp(c.ControllerOutput, setup.OutputMin, setup.OutputMax, penalty);
@@ -179,14 +192,16 @@ ModelRunResult ModelRun(const ModelRunInputs& inputs, const SimulationSetup& set
     }
     state.DeadtimeBufferIndex = index;
 
+    if (divergedAt > 0)
+        return {DivergedPenalty(divergedAt, setup.ScanCount, penalty), MVovershoot, PVovershoot, G};
     if (!selfRegulating && !changeSP)
         MVovershoot *= 100;
     AddOvershootPenalties(penalty, settings.process, settings.disturbance, MVovershoot, PVovershoot,
                           state.MVovershootLimit, state.PVovershootLimit);
     if (inputs.RangePenalties)
         AddRangePenalties(penalty, settings.controller.actions, KcTrial, TiTrial, TdTrial, limits);
-    if (outOfRange || !(penalty <= InfeasiblePenalty))
-        penalty = InfeasiblePenalty;
+    if (!std::isfinite(penalty))
+        penalty = DivergedPenalty(setup.ScanCount, setup.ScanCount, penalty);
     return {penalty, MVovershoot, PVovershoot, G};
 }
 
