@@ -2,10 +2,9 @@
 #include "mainwindow/Morv.h"
 
 #include "platform/Colours.h"
+#include "platform/DesignFont.h"
 #include "platform/Twips.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,17 +167,6 @@ const FrameDesign frameDesigns[] = {
     {&Morv::fraBoiler, "fraBoiler"},
     {&Morv::fraDistillation, "fraDistillation"},
 };
-
-// "MS Sans Serif" 8.25 point: the platform's sans font at that size, semi-condensed where the
-// platform has it, since common sans fonts run wider and the captions must fit their places.
-QFont DesignFont(bool bold)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    font.setStretch(QFont::SemiCondensed);
-    font.setBold(bold);
-    return font;
-}
 
 void ApplyFlags(QWidget* widget, unsigned flags)
 {
