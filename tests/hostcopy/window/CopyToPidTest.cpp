@@ -232,12 +232,16 @@ TEST_F(CopyToPid, FramesShowTheirDesignedCaptionsAndTips)
     EXPECT_EQ(window.fraCompressorASC->findChild<QLabel*>("lblSpeed")->text(), " speed vs   dP");
 }
 
-TEST_F(CopyToPid, RendersTheAntiSurgeFrameForAReviewer)
+TEST_F(CopyToPid, RendersEachFrameForAReviewer)
 {
-    TuneFor("ASC");
-    Click(window.cmdCopy);
     QDir().mkpath(MORVEX_SHOTS_DIR);
-    EXPECT_TRUE(window.fraCompressorASC->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/copy-to-pid-asc.png")));
+    for (const PlantFrame& design : PlantFrames()) {
+        QGroupBox* frame = window.frameOf(design.id);
+        frame->show();
+        const QString file = QStringLiteral(MORVEX_SHOTS_DIR "/copy-to-pid-%1.png").arg(QLatin1String(design.name));
+        EXPECT_TRUE(frame->grab().save(file)) << design.name;
+        frame->hide();
+    }
 }
 
 } // namespace
