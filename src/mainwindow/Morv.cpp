@@ -6,7 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
-#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +62,7 @@ Morv::Morv(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(
     connect(cmdClose, &QPushButton::clicked, this, &Morv::cmdClose_Click);
     attachTuning();
     attachSettingsHandlers();
+    attachHostCopy();
 
     Form_Load();
 }
@@ -84,7 +85,7 @@ void Morv::Form_Load()
     lblSettlingPercentage->move(tw(6840), tw(120));
     txtSettlingPercentage->move(tw(6840), tw(360));
 
-    for (QFrame* frame : {fraDrum, fraHeater, fraH1Fuel, fraReactor, fraEffluent, fraCompressorFC18, fraCompressorASC,
+    for (QGroupBox* frame : {fraDrum, fraHeater, fraH1Fuel, fraReactor, fraEffluent, fraCompressorFC18, fraCompressorASC,
                           fraDistillation, fraBoiler, fraOptimiser})
         frame->move(tw(240), tw(2880));
 

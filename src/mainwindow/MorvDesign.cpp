@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,8 +29,6 @@ constexpr int LabelHeight = 255;
 constexpr int ButtonTop = 3600;
 constexpr int ButtonWidth = 1455;
 constexpr int ButtonHeight = 375;
-constexpr int FrameWidth = 9255;
-constexpr int FrameHeight = 1095;
 
 struct BoxDesign {
     QLineEdit* Morv::*box;
@@ -151,24 +148,6 @@ const ButtonDesign buttonDesigns[] = {
     {&Morv::cmdClose, "cmdClose", "Close", 7200, Shown, nullptr},
 };
 
-struct FrameDesign {
-    QFrame* Morv::*frame;
-    const char* name;
-};
-
-const FrameDesign frameDesigns[] = {
-    {&Morv::fraH1Fuel, "fraH1Fuel"},
-    {&Morv::fraDrum, "fraDrum"},
-    {&Morv::fraHeater, "fraHeater"},
-    {&Morv::fraReactor, "fraReactor"},
-    {&Morv::fraEffluent, "fraEffluent"},
-    {&Morv::fraOptimiser, "fraOptimiser"},
-    {&Morv::fraCompressorFC18, "fraCompressorFC18"},
-    {&Morv::fraCompressorASC, "fraCompressorASC"},
-    {&Morv::fraBoiler, "fraBoiler"},
-    {&Morv::fraDistillation, "fraDistillation"},
-};
-
 // "MS Sans Serif" 8.25 point: the platform's sans font at that size, semi-condensed where the
 // platform has it, since common sans fonts run wider and the captions must fit their places.
 QFont DesignFont(bool bold)
@@ -240,19 +219,5 @@ void Morv::buildButtons()
             button->setToolTip(QString::fromUtf8(design.toolTip));
         ApplyFlags(button, design.flags);
         this->*design.button = button;
-    }
-}
-
-void Morv::buildPlantFrames()
-{
-    for (const FrameDesign& design : frameDesigns) {
-        auto* frame = new QFrame(centralWidget());
-        frame->setObjectName(QString::fromLatin1(design.name));
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->resize(tw(FrameWidth), tw(FrameHeight));
-        frame->setAutoFillBackground(true);
-        SetBackColor(frame, Colour::LightGrey);
-        frame->hide();
-        this->*design.frame = frame;
     }
 }
