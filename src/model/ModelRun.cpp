@@ -181,30 +181,30 @@ template <ControllerStep Step>
     bool outOfRange = false;
 
     try {
-        for (std::int32_t k = 1; k <= setup.ScanCount; ++k) {
-            Step(p, c);
-            if (!std::isfinite(c.ControllerOutput)) {
-                outOfRange = true;
-                break;
-            }
-            const double u = Clamp(c.ControllerOutput, setup.OutputMin, setup.OutputMax, penalty);
-            c.ControllerOutput = u;
-            double PV = Clamp(c.PV, setup.PVMin, setup.PVMax, penalty);
-            const double e = c.ControlError;
-            c.ControlErrorLast = e;
-            c.PVLast = PV;
-            c.PVFilteredLast = c.PVFiltered;
-            // The output is the same at every sub-step of the scan, so one test of it covers them all.
-            if (setup.StepsPerScan >= 1) {
-                if (changeSP) {
-                    if (u > MVovershoot)
-                        MVovershoot = u;
-                } else if (-u > MVovershoot) {
-                    MVovershoot = -u;
+        WithFlags(loop.selfRegulating, loop.settling, [&](auto selfRegulating, auto settling) {
+            for (std::int32_t k = 1; k <= setup.ScanCount; ++k) {
+                Step(p, c);
+                if (!std::isfinite(c.ControllerOutput)) {
+                    outOfRange = true;
+                    break;
                 }
-            }
+                const double u = Clamp(c.ControllerOutput, setup.OutputMin, setup.OutputMax, penalty);
+                c.ControllerOutput = u;
+                double PV = Clamp(c.PV, setup.PVMin, setup.PVMax, penalty);
+                const double e = c.ControlError;
+                c.ControlErrorLast = e;
+                c.PVLast = PV;
+                c.PVFilteredLast = c.PVFiltered;
+                // The output is the same at every sub-step of the scan, so one test of it covers them all.
+                if (setup.StepsPerScan >= 1) {
+                    if (changeSP) {
+                        if (u > MVovershoot)
+                            MVovershoot = u;
+                    } else if (-u > MVovershoot) {
+                        MVovershoot = -u;
+                    }
+                }
 
-            WithFlags(loop.selfRegulating, loop.settling, [&](auto selfRegulating, auto settling) {
                 // x1 and x2 are the outputs n and n + 1 sub-steps behind the one just written.
                 const auto subStep = [&](std::int32_t j, double delayed1, double delayed2) {
                     const double x1 = delayed1 - load;
@@ -221,12 +221,19 @@ template <ControllerStep Step>
                             penalty = (k + static_cast<double>(j) / setup.StepsPerScan) * ts / 60 + std::abs(e);
                     }
                 };
+                double* const at = line + index;
                 if (!readsWrap && index > n) {
-                    // Every read of the scan lies on cells the run has written: no wrap, no floor.
-                    double* const at = line + index;
+                    // Every read of the scan lies on cells the run has written.
                     for (std::int32_t j = 1; j <= setup.StepsPerScan; ++j) {
                         at[j] = u;
                         subStep(j, at[j - n], at[j - n - 1]);
+                    }
+                    index += setup.StepsPerScan;
+                } else if (!readsWrap && index + setup.StepsPerScan <= n + 1) {
+                    // Every read of the scan reaches back before the run: the output there is 0.
+                    for (std::int32_t j = 1; j <= setup.StepsPerScan; ++j) {
+                        at[j] = u;
+                        subStep(j, 0.0, 0.0);
                     }
                     index += setup.StepsPerScan;
                 } else {
@@ -243,10 +250,10 @@ template <ControllerStep Step>
                         subStep(j, line[i1], line[i2]);
                     }
                 }
-            });
-            c.PV = PV;
-            penalty += CriterionOfScan(criterion, e, k, ts, runLength);
-        }
+                c.PV = PV;
+                penalty += CriterionOfScan(criterion, e, k, ts, runLength);
+            }
+        });
     } catch (const ArithmeticFault&) {
         state.controller = c; // left as the fault found it
         throw;
