@@ -1,11 +1,13 @@
 // The largest model run side by side with a minimal loop of the same arithmetic, timed in turn
-// in every iteration so that both meet the same load. The reported time is the model run's; the
-// ratio is the model run's time over the minimal loop's.
+// in every iteration so that both meet the same load. The reported time is the model run's mean;
+// the ratio is that of the fastest model run to the fastest minimal loop, which other work on
+// the machine disturbs least.
 #include "engine/SearchSetUp.h"
 #include "model/ModelRun.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -118,22 +120,24 @@ void LargestRunAgainstMinimalLoop(benchmark::State& bench)
     }
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration runTime{}, loopTime{};
+    Clock::duration fastestRun = Clock::duration::max(), fastestLoop = Clock::duration::max();
     for (auto _ : bench) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(modelRun());
         const auto between = Clock::now();
         benchmark::DoNotOptimize(minimal.Run());
         const auto end = Clock::now();
-        runTime += between - start;
-        loopTime += end - between;
+        fastestRun = std::min(fastestRun, between - start);
+        fastestLoop = std::min(fastestLoop, end - between);
         bench.SetIterationTime(std::chrono::duration<double>(between - start).count());
     }
     const double subSteps = static_cast<double>(setup.ScanCount) * setup.StepsPerScan;
-    const double loopSeconds = std::chrono::duration<double>(loopTime).count();
+    const double fastestRunSeconds = std::chrono::duration<double>(fastestRun).count();
+    const double fastestLoopSeconds = std::chrono::duration<double>(fastestLoop).count();
     bench.counters["sub-steps"] = subSteps;
-    bench.counters["minimal loop"] = benchmark::Counter(loopSeconds, benchmark::Counter::kAvgIterations);
-    bench.counters["ratio"] = std::chrono::duration<double>(runTime).count() / loopSeconds;
+    bench.counters["fastest run"] = fastestRunSeconds;
+    bench.counters["fastest loop"] = fastestLoopSeconds;
+    bench.counters["ratio"] = fastestRunSeconds / fastestLoopSeconds;
 }
 
 BENCHMARK(LargestRunAgainstMinimalLoop)->UseManualTime()->Unit(benchmark::kMicrosecond);

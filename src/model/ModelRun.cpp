@@ -50,9 +50,10 @@ std::int32_t WholeDeadtimeSteps(const SimulationSetup& setup)
 // and n + 1 sub-steps behind the one just written. While its writes stay below the line's end and
 // n is at most the line's length less 2, a read that reaches back before the run's start lands on
 // cell 1 or wraps onto a cell that the run writes only later: with the whole line cleared, such a
-// read finds 0, the output before the run. The run then takes every such read from cell 1, which
-// it never writes, and that one cell is all it clears. A set-up beyond these bounds, which the
-// search never prepares, clears the whole line and wraps its reads.
+// read finds 0, the output before the run. The run then reads 0 there instead, taking it from cell
+// 1, which it never writes, where a scan straddles the run's start; that one cell is all it
+// clears. A set-up beyond these bounds, which the search never prepares, clears the whole line and
+// wraps its reads.
 bool ReadsWrap(const SimulationSetup& setup, std::int32_t n)
 {
     const std::int64_t subSteps = static_cast<std::int64_t>(setup.ScanCount) * setup.StepsPerScan;
@@ -148,8 +149,8 @@ void WithFlags(bool first, bool second, F&& f)
 }
 
 // The scans of one run with the step of one control system, compiled once per step with the step
-// and everything the loop calls inlined: the loop then runs over locals, and each sub-step loop is
-// compiled for its process type and for whether the settling time is scored.
+// and everything the loop calls inlined, and once more per process type and per whether the
+// settling time is scored: the loop then runs over locals and tests no setting per sub-step.
 template <ControllerStep Step>
 [[gnu::flatten]] ScanMeasures RunScans(const ScanLoop& loop, const ControllerParameters& params, SimulationState& state)
 {
