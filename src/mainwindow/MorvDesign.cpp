@@ -2,10 +2,9 @@
 #include "mainwindow/Morv.h"
 
 #include "platform/Colours.h"
+#include "platform/DesignFont.h"
 #include "platform/Twips.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,16 +147,6 @@ const ButtonDesign buttonDesigns[] = {
     {&Morv::cmdClose, "cmdClose", "Close", 7200, Shown, nullptr},
 };
 
-// "MS Sans Serif" 8.25 point: the platform's sans font at that size, semi-condensed where the
-// platform has it, since common sans fonts run wider and the captions must fit their places.
-QFont DesignFont(bool bold)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    font.setStretch(QFont::SemiCondensed);
-    font.setBold(bold);
-    return font;
-}
 
 void ApplyFlags(QWidget* widget, unsigned flags)
 {
