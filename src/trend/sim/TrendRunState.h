@@ -7,8 +7,9 @@
 
 namespace morvex {
 
-// The traces in the order the loop computes and draws them.
-inline constexpr int TrendTraceCount = 7;
+// One position per trace, in the order the loop computes and draws them: SP, PV, MV, P, I, D
+// and P+I.
+using TracePositions = std::array<double, 7>;
 
 struct TrendCriteriaValues {
     double IAE = 0;
@@ -72,8 +73,8 @@ struct TrendRunState {
     // Trace positions in twips of the pictures.
     double TrendX = 0;
     double TrendXLast = 0;
-    std::array<double, TrendTraceCount> TraceY{};
-    std::array<double, TrendTraceCount> TraceYLast{};
+    TracePositions TraceY{};
+    TracePositions TraceYLast{};
 
     TrendCriteriaValues TrendCriteria;
 };
