@@ -4,7 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/EventHook.h"
 #include "platform/Twips.h"
-#include "platform/WindowPlace.h"
+#include "platform/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -59,6 +59,7 @@ Morv::Morv(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(
     connect(cmdTrend, &QPushButton::clicked, this, &Morv::cmdTrend_Click);
     attachTuning();
     attachSettingsHandlers();
+    attachHelpHandlers();
     attachHostCopy();
 
     Form_Load();
@@ -70,7 +71,7 @@ void Morv::setTwipsGeometry(int left, int top, int width, int height)
     top_ = top;
     width_ = width;
     height_ = height;
-    PlaceWindow(this, left, top, width, height);
+    SetOuterTwipsGeometry(this, left, top, width, height);
 }
 
 void Morv::Form_Load()

@@ -36,7 +36,8 @@ class QPushButton;
 
 namespace morvex {
 class BoxEvents;
-}
+struct HelpPage;
+} // namespace morvex
 
 class Morv : public QMainWindow {
     Q_OBJECT
@@ -294,6 +295,18 @@ public:
     void txtDmax_KeyPress(int& KeyAscii);
     void txtDmax_LostFocus();
 
+    // ---- Help menu (MorvHelp.cpp): each shows its help window, modeless ---------------------------
+    void HelpProcess_Click();
+    void HelpAlgorithm_Click();
+    void ControlSystem_Click();
+    void HelpCriteria_Click();
+    void HelpVossmere_Click();
+    void HelpIMC_Click();
+    void HelpSmithMurrill_Click();
+    void HelpCC_Click();
+    void HelpZNopen_Click();
+    void HelpZNclosed_Click();
+
     // ---- Closed-loop model run (MorvModelRun.cpp) ----------------------------------------------
     // The settings as the menus' check marks hold them; no criterion while none is checked.
     morvex::TuningSettings CheckedSettings() const;
@@ -346,6 +359,10 @@ private:
 
     // ---- Settings menus and entry boxes (MorvSettingsEvents.cpp and the files of their handlers) ----
     void attachSettingsHandlers();
+    void attachHelpHandlers();
+    // The page's window, loaded if it is not; a loaded one keeps its place and content.
+    QWidget* LoadHelpWindow(const morvex::HelpPage& page);
+    void ShowHelpWindow(const morvex::HelpPage& page);
     void ApplyPreset(morvex::ControlSystemType system);
     void CheckAlgorithmType(morvex::AlgorithmType type);
     void StoreParallelLimits();

@@ -127,7 +127,6 @@ const ButtonDesign buttonDesigns[] = {
     {&Morv::cmdClose, "cmdClose", "Close", 7200, Shown, nullptr},
 };
 
-
 } // namespace
 
 void Morv::buildPanel()
