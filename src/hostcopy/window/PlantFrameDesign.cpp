@@ -3,6 +3,7 @@
 #include "mainwindow/Morv.h"
 
 #include "platform/Colours.h"
+#include "platform/DesignFrame.h"
 #include "platform/EventHook.h"
 #include "platform/Twips.h"
 
@@ -98,7 +99,7 @@ QGroupBox* Morv::frameOf(PlantFrameId id) const
 void Morv::buildPlantFrames()
 {
     for (const PlantFrame& design : PlantFrames()) {
-        auto* frame = new QGroupBox(QString::fromUtf8(design.caption), centralWidget());
+        auto* frame = new DesignFrame(QString::fromUtf8(design.caption), centralWidget());
         frame->setObjectName(QString::fromLatin1(design.name));
         frame->setFont(cmdTune->font()); // the design font, passed on to the frame's controls
         frame->resize(tw(FrameWidth), tw(FrameHeight));
@@ -128,6 +129,7 @@ void Morv::buildPlantFrames()
             AddRootSigns(frame);
         AddButton(frame, design.transferButton, "Copy", CopyLeft, design.transferToolTip);
         AddButton(frame, design.cancelButton, "Cancel", CancelLeft, "cancels copy");
+        frame->fitOptions();
 
         frame->hide();
         this->*frameMembers[static_cast<std::size_t>(design.id)] = frame;

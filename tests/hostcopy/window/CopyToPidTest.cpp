@@ -1,7 +1,9 @@
 #include "mainwindow/Morv.h"
 
 #include "hostcopy/transfer/FakeHostPlantWindow.h"
+#include "platform/DesignFrame.h"
 #include "platform/ScriptedPlatform.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,8 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace morvex;
 
@@ -230,6 +238,44 @@ TEST_F(CopyToPid, FramesShowTheirDesignedCaptionsAndTips)
               "copies selected tuning to selected controller");
     EXPECT_EQ(window.fraBoiler->findChild<QPushButton*>("cmdBoilerCancel")->toolTip(), "cancels copy");
     EXPECT_EQ(window.fraCompressorASC->findChild<QLabel*>("lblSpeed")->text(), " speed vs   dP");
+}
+
+// In our font every caption must be readable in full, in the band the frame's border leaves free.
+TEST_F(CopyToPid, FramesKeepTheirControlsInsideTheBorderClearOfTheCaptionAndOfEachOther)
+{
+    for (const PlantFrame& design : PlantFrames()) {
+        const auto* frame = qobject_cast<const DesignFrame*>(window.frameOf(design.id));
+        ASSERT_TRUE(frame) << design.name;
+        std::vector<const QWidget*> controls;
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<const QAbstractButton*>(child) || qobject_cast<const QLabel*>(child))
+                controls.push_back(child);
+        for (auto control = controls.begin(); control != controls.end(); ++control) {
+            const QRect place = (*control)->geometry();
+            const std::string name = std::string(design.name) + "." + (*control)->objectName().toStdString();
+            EXPECT_TRUE(frame->insideBorder().contains(place)) << name;
+            EXPECT_FALSE(place.intersects(frame->captionArea())) << name;
+            for (auto other = std::next(control); other != controls.end(); ++other)
+                EXPECT_FALSE(place.intersects((*other)->geometry())) << name << " and "
+                                                                      << (*other)->objectName().toStdString();
+        }
+
+        for (const PlantOption& designed : design.options) {
+            const auto* option = frame->findChild<QRadioButton*>(QLatin1String(designed.name));
+            EXPECT_EQ(option->pos(), TwipsRect(designed.place.left, designed.place.top, 0, 0).topLeft()) << designed.name;
+            QStyleOptionButton style;
+            style.initFrom(option);
+            style.text = option->text();
+            const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+            if (!option->text().isEmpty()) {
+                EXPECT_GE(text.width(), option->fontMetrics().horizontalAdvance(option->text())) << designed.name;
+            }
+            EXPECT_GE(text.height(), option->fontMetrics().height()) << designed.name;
+        }
+        for (const QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->objectName().toStdString();
+    }
 }
 
 TEST_F(CopyToPid, RendersEachFrameForAReviewer)
