@@ -4,7 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/EventHook.h"
 #include "platform/Twips.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -71,7 +71,7 @@ void Morv::setTwipsGeometry(int left, int top, int width, int height)
     top_ = top;
     width_ = width;
     height_ = height;
-    SetOuterTwipsGeometry(this, left, top, width, height);
+    PlaceWindow(this, left, top, width, height);
 }
 
 void Morv::Form_Load()

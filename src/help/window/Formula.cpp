@@ -183,6 +183,12 @@ QRectF TightRect(const QString& text, double pixels, bool italic)
     return QFontMetricsF(FormulaFont(pixels, italic)).tightBoundingRect(text);
 }
 
+// Room for one delimiter: its own width and a little air on the content's side.
+double DelimiterSide(QChar c, double size)
+{
+    return QFontMetricsF(FormulaFont(size, false)).horizontalAdvance(QString(c)) + 0.08 * size;
+}
+
 // Height of the fraction bar and minus sign above the baseline.
 double Axis(double size)
 {
@@ -216,7 +222,7 @@ void Layout(FormulaNode& node, double size)
         Layout(num, size);
         Layout(den, size);
         const double gap = 0.15 * size;
-        node.width = std::max(num.width, den.width) + 0.3 * size;
+        node.width = std::max(num.width, den.width) + 0.2 * size;
         node.ascent = Axis(size) + gap + num.descent + num.ascent;
         node.descent = den.ascent + den.descent + gap - Axis(size);
         break;
@@ -251,7 +257,7 @@ void Layout(FormulaNode& node, double size)
     case Kind::Delimited: {
         FormulaNode& content = node.children[0];
         Layout(content, size);
-        node.width = content.width + 0.7 * size;
+        node.width = content.width + DelimiterSide(node.text[0], size) + DelimiterSide(node.text[1], size);
         node.ascent = std::max(content.ascent, 0.75 * size) + 0.05 * size;
         node.descent = std::max(content.descent, 0.2 * size) + 0.05 * size;
         break;
@@ -297,7 +303,7 @@ void Paint(const FormulaNode& node, QPainter& painter, double x, double baseline
         const double bar = baseline - Axis(size);
         painter.save();
         painter.setPen(QPen(painter.pen().color(), std::max(1.0, 0.06 * size)));
-        painter.drawLine(QPointF(x + 0.08 * size, bar), QPointF(x + node.width - 0.08 * size, bar));
+        painter.drawLine(QPointF(x + 0.05 * size, bar), QPointF(x + node.width - 0.05 * size, bar));
         painter.restore();
         Paint(num, painter, x + (node.width - num.width) / 2, bar - gap - num.descent);
         Paint(den, painter, x + (node.width - den.width) / 2, bar + gap + den.ascent);
@@ -332,10 +338,11 @@ void Paint(const FormulaNode& node, QPainter& painter, double x, double baseline
         const FormulaNode& content = node.children[0];
         const double top = baseline - node.ascent;
         const double bottom = baseline + node.descent;
-        const double side = 0.35 * size;
-        PaintDelimiter(painter, node.text[0], size, x, side, top, bottom);
-        Paint(content, painter, x + side, baseline);
-        PaintDelimiter(painter, node.text[1], size, x + side + content.width, side, top, bottom);
+        const double open = DelimiterSide(node.text[0], size);
+        PaintDelimiter(painter, node.text[0], size, x, open, top, bottom);
+        Paint(content, painter, x + open, baseline);
+        PaintDelimiter(painter, node.text[1], size, x + open + content.width, DelimiterSide(node.text[1], size), top,
+                       bottom);
         break;
     }
     }

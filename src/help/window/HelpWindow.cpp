@@ -3,7 +3,7 @@
 #include "platform/Colours.h"
 #include "platform/DesignFont.h"
 #include "platform/Twips.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -91,7 +91,7 @@ HelpWindow::HelpWindow(const HelpPage& page, Platform& platform, std::function<v
     setWindowFlags(flags);
     setAutoFillBackground(true);
     SetBackColor(this, Colour::LightGrey);
-    setFont(DesignFont());
+    setFont(DesignFont(false));
 
     for (const HelpItem& item : page.items) {
         switch (item.kind) {
@@ -158,9 +158,9 @@ void HelpWindow::fitLabelFonts()
 {
     std::vector<QLabel*> labels;
     for (QLabel* label : findChildren<QLabel*>())
-        if (label->font().family() == DesignFont().family())
+        if (label->font().family() == DesignFont(false).family())
             labels.push_back(label);
-    const double designSize = DesignFont().pointSizeF();
+    const double designSize = DesignFont(false).pointSizeF();
     double size = designSize;
     for (; size > 6; size -= 0.25) {
         const bool allFit = std::all_of(labels.begin(), labels.end(), [size](const QLabel* label) {
@@ -216,7 +216,7 @@ void HelpWindow::placeGreekLetters()
 
 void HelpWindow::Form_Load()
 {
-    SetOuterTwipsGeometry(this, 0, 0, OuterWidth, page_.outerHeight);
+    PlaceWindow(this, 0, 0, OuterWidth, page_.outerHeight);
 }
 
 void HelpWindow::cmdClose_Click()
