@@ -4,7 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/EventHook.h"
 #include "platform/TwipCanvas.h"
-#include "platform/WindowFrame.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,7 +52,7 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
 
     buildMenus();
     buildControls();
-    SetOuterTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
+    PlaceWindow(this, 0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &MorvTrnd::cmdClose_Click);
     attachPointerHandlers();
@@ -68,7 +68,7 @@ void MorvTrnd::setTwipsGeometry(int left, int top, int width, int height)
     top_ = top;
     width_ = width;
     height_ = height;
-    SetOuterTwipsGeometry(this, left, top, width, height);
+    PlaceWindow(this, left, top, width, height);
 }
 
 void MorvTrnd::Form_Load()
