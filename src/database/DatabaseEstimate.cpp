@@ -2,6 +2,7 @@
 
 #include "database/GridLookup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,10 +44,18 @@ std::optional<TuningEstimate> DatabaseEstimate(const TuningDatabase& database,
     if (!logGain || !ti || !td || !mv || !pv)
         return std::nullopt;
 
+    // Beyond the grid the tables continue their last interval, which may take Td or an overshoot
+    // below 0, but would also take the loop gain down to nothing beside 1 (no steady offset to
+    // measure by, no control) or the integral time to 0 and below: those two then take the least
+    // stored cell of the interval they continue.
     TuningEstimate estimate;
-    if (usesKc)
-        estimate.tuning.TuningKc = GainFromLogarithm(*logGain, input.Kp, limits.KcMax);
-    estimate.tuning.TuningTi = input.Tau * *ti;
+    if (usesKc) {
+        const double least = std::log(LeastSurroundingCell(database.KcTable, point));
+        const double logLoopGain = 1 + std::exp(*logGain) == 1 ? least : *logGain;
+        estimate.tuning.TuningKc = GainFromLogarithm(logLoopGain, input.Kp, limits.KcMax);
+    }
+    const double tiRatio = usesTi && *ti <= 0 ? LeastSurroundingCell(database.TiTable, point) : *ti;
+    estimate.tuning.TuningTi = input.Tau * tiRatio;
     estimate.tuning.TuningTd = input.Tau * *td;
     estimate.overshoots.MV = *mv;
     if (setPoint)
