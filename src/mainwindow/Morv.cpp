@@ -56,6 +56,7 @@ Morv::Morv(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(
     setTwipsGeometry(0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &Morv::cmdClose_Click);
+    connect(cmdTrend, &QPushButton::clicked, this, &Morv::cmdTrend_Click);
     attachTuning();
     attachSettingsHandlers();
     attachHelpHandlers();
