@@ -117,3 +117,25 @@ TEST(DatabaseEstimate, AGainBeyondTheRangeOfADoubleTakesTheLargestGainOfTheSearc
         EXPECT_NEAR(estimate->tuning.TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
     }
 }
+
+TEST(DatabaseEstimate, AGainThatUnderflowsToZeroTakesTheSmallestGainOfTheSearch)
+{
+    // The gain falls from 0.28 to 0.225 between θ/τ 4 and 10, so its extrapolation to θ/τ
+    // 30,000 is e^-1094, below the smallest double.
+    SearchLimits limits;
+    limits.KcMin = 0.0007;
+    struct Case {
+        double Kp, theta;
+        double kc;
+    } const cases[] = {
+        {1, 30000, 0.0007},
+        {1e300, 10, 0.225e-300}, // small but not 0: the gain itself
+        {1e300, 4000, 0.0007},   // the division by Kp underflows
+    };
+    for (const Case& c : cases) {
+        const auto estimate = DatabaseEstimate(SeriesLoadFixture(), ActionsIncluded::PID, DisturbanceType::ChangeLoad,
+                                               {c.Kp, c.theta, 1, 0}, limits);
+        ASSERT_TRUE(estimate);
+        EXPECT_NEAR(estimate->tuning.TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
+    }
+}
