@@ -47,13 +47,25 @@ inline void IdealPID(const ControllerParameters& p, ControllerState& s, double d
     ScaleOutput(p, s, u);
 }
 
+// One scan of a backward-difference first-order lag of x, lag and scan interval in seconds.
+inline double LagStep(double last, double x, double ts, double lag)
+{
+    return last + (x - last) * ts / (ts + lag);
+}
+
+// One scan of a lead in seconds acting on a lagged signal f.
+inline double LeadStep(double f, double fLast, double ts, double lead)
+{
+    return f + lead * (f - fLast) / ts;
+}
+
 // Backward-difference lead-lag (1 + lead*s)/(1 + lag*s), both in seconds: leaves the lag output
 // in FilterState and returns the lead's output. FilterStateLast is shifted by the caller.
 inline double LeadLag(const ControllerParameters& p, ControllerState& s, double x, double lag, double lead)
 {
     const double ts = p.ScanInterval;
-    s.FilterState = s.FilterStateLast + (x - s.FilterStateLast) * ts / (ts + lag);
-    return s.FilterState + lead * (s.FilterState - s.FilterStateLast) / ts;
+    s.FilterState = LagStep(s.FilterStateLast, x, ts, lag);
+    return LeadStep(s.FilterState, s.FilterStateLast, ts, lead);
 }
 
 // Series PID: proportional plus integral input through the lead-lag. With the derivative on PV

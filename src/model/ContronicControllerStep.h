@@ -1,0 +1,25 @@
+#pragma once
+#include "model/ArithmeticFault.h"
+#include "model/ControllerEquations.h"
+#include "model/StandardControllerStep.h"
+
+namespace morvex {
+
+// The series PID with a lag of Td/VD and a lead of Td + Td/VD: the input plus the derivative of
+// its lagged value. PI is the standard one; P only and I only, which have no equation of their
+// own, run the standard ones.
+inline void ContronicControllerStep(const ControllerParameters& p, ControllerState& s)
+{
+    if (p.form.actions != ActionsIncluded::PID) {
+        StandardControllerStep(p, s);
+        return;
+    }
+    if (p.ParamVD == 0)
+        throw ArithmeticFault("Division by zero: the derivative gain limit VD is 0");
+    BeginScan(p, s);
+    const double lag = 60 * p.Td / p.ParamVD;
+    const double lead = (1 / p.ParamVD + 1) * 60 * p.Td;
+    SeriesPID(p, s, p.form.proportional, p.form.derivative, lag, lead);
+}
+
+} // namespace morvex

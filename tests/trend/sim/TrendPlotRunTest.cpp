@@ -1,0 +1,180 @@
+#include "TrendPlotFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace morvex {
+namespace {
+
+using enum AlgorithmType;
+using enum ActionBasis;
+using enum ActionsIncluded;
+
+TEST(TrendPlotRun, IdealPIDOnPVGivesTheCriteriaAndOvershoots)
+{
+    TrendPlotCase c; // Kp 1, θ 1, τ 4, ts 6, Kc 3, Ti 4, Td 0.4, end 121.5 min, SP change
+    TrendPlotRun r;
+    r.run(c);
+    EXPECT_EQ(r.plot.SubSteps, 5);
+    EXPECT_EQ(r.plot.ScanCount, 1215);
+    const TrendCriteriaValues& k = r.state->TrendCriteria;
+    EXPECT_NEAR(k.IAE, 0.87791, 5e-5);
+    EXPECT_NEAR(k.ITAE, 0.055929, 5e-6);
+    EXPECT_NEAR(k.SettlingTime, 15.3, 1e-9);
+    const TrendResultTexts texts =
+        ResultTexts(r.plot, *r.state, TuningCriterion::IAE, ProcessType::SelfRegulating, DisturbanceType::ChangeSP);
+    EXPECT_EQ(texts.penalty, "0.88");
+    EXPECT_EQ(texts.MVovershoot, "6.3");
+    EXPECT_TRUE(texts.PVovershoot.has_value());
+    EXPECT_FALSE(r.state->MVClipped || r.state->PVClipped);
+    EXPECT_NEAR(r.state->SimTime, 1215 * 6.0, 1e-6);
+    // One segment per sub-step, all within the picture; the SP trace is drawn 10 twips right.
+    ASSERT_EQ(r.sink.segments.size(), 1215u * 5);
+    EXPECT_NEAR(r.sink.segments.back().x, 7200, 1e-6);
+}
+
+TEST(TrendPlotRun, FirstSPSegmentRisesWithinTheFirstSubStep)
+{
+    TrendPlotCase c;
+    TrendPlotRun r;
+    r.run(c);
+    const auto& first = r.sink.segments.front();
+    EXPECT_DOUBLE_EQ(first.yLast[TraceSP], 2520);
+    EXPECT_DOUBLE_EQ(first.y[TraceSP], 1320);
+    EXPECT_DOUBLE_EQ(first.xLast, 0);
+    EXPECT_NEAR(first.x, 7200.0 * 1.2 / 7290, 1e-9);
+}
+
+TEST(TrendPlotRun, ProportionalOnlySettlesAtItsOffset)
+{
+    TrendPlotCase c;
+    c.setActions(Ponly);
+    c.live.algorithm.proportional = OnError;
+    c.in.Kc = 1;
+    TrendPlotRun r;
+    r.run(c);
+    EXPECT_DOUBLE_EQ(r.plot.POnlyOffset, 50);
+    EXPECT_NEAR(r.state->TrendPV, 50, 1e-9);
+}
+
+TEST(TrendPlotRun, ConstantErrorGivesIAEOfOneOverSubSteps)
+{
+    // P only on PV never sees the set point: the PV stays at 0, the error at -100.
+    TrendPlotCase c;
+    c.setActions(Ponly);
+    c.in.EndTime = 10; // 100 scans of 6 s
+    TrendPlotRun r;
+    r.run(c);
+    EXPECT_EQ(r.plot.SubSteps, 5);
+    EXPECT_NEAR(r.state->TrendCriteria.IAE, 100.0 / 5, 1e-9);
+    EXPECT_NEAR(r.state->TrendCriteria.ISE, 100.0 / 5, 1e-9);
+    EXPECT_DOUBLE_EQ(r.state->TrendCriteria.SettlingTime, 10);
+}
+
+TEST(TrendPlotRun, RangesBoundTheProcessInputAndValue)
+{
+    TrendPlotCase c;
+    c.in.Kc = 20;
+    c.live.algorithm.proportional = OnError;
+    c.live.MVupper = c.in.MVupper = 150;
+    c.live.PVupper = c.in.PVupper = 80;
+    TrendPlotRun r;
+    r.run(c);
+    EXPECT_TRUE(r.state->MVClipped);
+    EXPECT_TRUE(r.state->PVClipped);
+    EXPECT_DOUBLE_EQ(r.plot.InputExtreme, 150);
+    EXPECT_DOUBLE_EQ(r.plot.PVPeak, 80);
+    double highestMV = 2520;
+    for (const auto& segment : r.sink.segments)
+        highestMV = std::min(highestMV, segment.y[TraceMV]);
+    EXPECT_DOUBLE_EQ(highestMV, 120);
+}
+
+TEST(TrendPlotRun, DeadtimeLongerThanTheRunReadsOnlyTheStartingInput)
+{
+    TrendPlotCase c;
+    c.in.Theta = 500;
+    c.in.EndTime = 100;
+    TrendPlotRun r;
+    r.run(c);
+    EXPECT_DOUBLE_EQ(r.state->TrendPV, 0);
+    EXPECT_LE(r.state->HistoryIndex, 83999);
+}
+
+TEST(TrendPlotRun, LargestRunStaysWithinTheDeadtimeLine)
+{
+    TrendPlotCase c;
+    c.in.Tau = 0.001;
+    c.in.Theta = 0;
+    c.in.Ts = 0.1;
+    c.in.EndTime = 100;
+    TrendPlotRun r;
+    r.run(c);
+    const double subSteps = static_cast<double>(r.plot.SubSteps) * r.plot.ScanCount;
+    EXPECT_LE(subSteps, 83998);
+    EXPECT_GT(subSteps, 83990);
+    EXPECT_EQ(r.state->HistoryIndex, 1 + subSteps);
+}
+
+TEST(TrendPlotRun, NoiseEntersTheMeasuredPVOnlyAndRepeatsFromAFreshGenerator)
+{
+    TrendPlotCase c;
+    c.live.noiseOn = true;
+    c.live.noiseStandardDeviation = 2;
+    TrendPlotRun first, second, quiet;
+    first.run(c);
+    second.run(c);
+    c.live.noiseOn = false;
+    quiet.run(c);
+    EXPECT_EQ(first.state->TrendCriteria.IAE, second.state->TrendCriteria.IAE);
+    EXPECT_NE(first.state->TrendCriteria.IAE, quiet.state->TrendCriteria.IAE);
+    const auto& end = first.sink.segments.back();
+    const double PVy = TraceYOf(first.state->TrendPV, 0, 200);
+    EXPECT_NE(end.y[TracePV], PVy);
+    EXPECT_DOUBLE_EQ(quiet.sink.segments.back().y[TracePV], TraceYOf(quiet.state->TrendPV, 0, 200));
+}
+
+TEST(TrendNoise, TwelveUniformsMakeANearNormalDeviate)
+{
+    UniformGenerator uniform;
+    double sum = 0, squares = 0;
+    const int n = 20000;
+    for (int k = 0; k < n; ++k) {
+        const double d = NormalDeviate(uniform);
+        sum += d;
+        squares += d * d;
+    }
+    EXPECT_NEAR(sum / n, 0, 0.03);
+    EXPECT_NEAR(std::sqrt(squares / n), 1, 0.03);
+    UniformGenerator fresh, other;
+    EXPECT_EQ(fresh.next(), other.next());
+}
+
+TEST(TrendPlotRun, ScanLongerThanTheRunDrawsNothing)
+{
+    TrendPlotCase c;
+    c.in.Ts = 600;
+    c.in.EndTime = 5;
+    TrendPlotRun r;
+    r.run(c);
+    EXPECT_EQ(r.plot.ScanCount, 0);
+    EXPECT_TRUE(r.sink.segments.empty());
+}
+
+TEST(TrendPlotRun, EmulationAndProcessAreLookedUpAnewAtEveryScan)
+{
+    // Switching to PI between scans (as "Copy to trend" may) takes effect at the next scan.
+    TrendPlotCase c;
+    c.in.EndTime = 1;
+    TrendPlotRun r;
+    r.plot = SetUpTrendPlot(c.in, c.live, *r.state);
+    UniformGenerator noise;
+    RunTrendScan(1, r.plot, *r.state, c.live, noise, r.sink);
+    c.live.algorithm.actions = PI;
+    RunTrendScan(2, r.plot, *r.state, c.live, noise, r.sink);
+    EXPECT_DOUBLE_EQ(r.state->DPart, 0);
+}
+
+} // namespace
+} // namespace morvex
