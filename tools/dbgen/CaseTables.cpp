@@ -262,6 +262,22 @@ Tuning StoredTuning(const given::StatedLoader& loader, const CaseTables& tables,
             SearchesTd(loader) ? db.TdTable(row, column) : 0};
 }
 
+Held KeptAt(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)
+{
+    const Tuning now = StoredTuning(loader, tables, row, column);
+    const auto keep = [&](Table t) {
+        return tables.IsStated(t, row, column) || tables.moved[static_cast<int>(t)][row][column];
+    };
+    Held held;
+    if (SearchesKc(loader) && keep(Table::Kc))
+        held.kc = now.kc;
+    if (SearchesTi(loader) && keep(Table::Ti))
+        held.ti = now.ti;
+    if (SearchesTd(loader) && keep(Table::Td))
+        held.td = now.td;
+    return held;
+}
+
 std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables& tables)
 {
     PerPoint<std::array<double, kTableCount>> before{};

@@ -36,6 +36,9 @@ CaseTables Assemble(const given::StatedLoader& loader, const CaseOptimum& optimu
 // The tuning a point's cells hold, with 0 for the constants the case does not use.
 Tuning StoredTuning(const given::StatedLoader& loader, const CaseTables& tables, int row, int column);
 
+// What a search at the point must keep: the constants stated there and those a repair moved.
+Held KeptAt(const given::StatedLoader& loader, const CaseTables& tables, int row, int column);
+
 // Moves generated cells (never stated ones) until the loader's hard shapes hold, as far as they
 // can; returns the hard breaches that remain.
 std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables& tables);

@@ -23,27 +23,12 @@ bool IsMoved(const CaseTables& tables, Table t, int row, int column)
     return tables.moved[static_cast<int>(t)][row][column];
 }
 
-// What a search at the point must keep: the stated constants and those a repair moved.
-Held HeldAt(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)
-{
-    const Tuning now = StoredTuning(loader, tables, row, column);
-    const auto keep = [&](Table t) { return tables.IsStated(t, row, column) || IsMoved(tables, t, row, column); };
-    Held held;
-    if (SearchesKc(loader) && keep(Table::Kc))
-        held.kc = now.kc;
-    if (SearchesTi(loader) && keep(Table::Ti))
-        held.ti = now.ti;
-    if (SearchesTd(loader) && keep(Table::Td))
-        held.td = now.td;
-    return held;
-}
-
 constexpr int kPolishSteps = 8;
 
 void PolishPoint(const given::StatedLoader& loader, CaseTables& tables, int row, int column, SimulationState& state)
 {
     PointSearch point(loader, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column], state);
-    const Held held = HeldAt(loader, tables, row, column);
+    const Held held = KeptAt(loader, tables, row, column);
     Tuning best = StoredTuning(loader, tables, row, column);
     double bestPenalty = point.Run(best).penalty;
     for (int step = 0; step < kPolishSteps; ++step) {
@@ -88,7 +73,7 @@ int RepairHoldingMoved(std::span<const given::StatedLoader> loaders, std::vector
     for (std::size_t n = 0; n < loaders.size(); ++n)
         for (int r = 1; r <= DatabaseRowCount; ++r)
             for (int c = 1; c <= DatabaseColumnCount; ++c)
-                searchedWith[n][r][c] = HeldCount(HeldAt(loaders[n], tables[n], r, c));
+                searchedWith[n][r][c] = HeldCount(KeptAt(loaders[n], tables[n], r, c));
 
     int searched = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -97,7 +82,7 @@ int RepairHoldingMoved(std::span<const given::StatedLoader> loaders, std::vector
             Repair(loaders[n], tables[n]);
             for (int r = 1; r <= DatabaseRowCount; ++r)
                 for (int c = 1; c <= DatabaseColumnCount; ++c) {
-                    const Held held = HeldAt(loaders[n], tables[n], r, c);
+                    const Held held = KeptAt(loaders[n], tables[n], r, c);
                     if (HeldCount(held) > searchedWith[n][r][c] && !HoldsAll(loaders[n], held)) {
                         searchedWith[n][r][c] = HeldCount(held);
                         searches.push_back({&loaders[n], r, c, StoredTuning(loaders[n], tables[n], r, c), held, {}});

@@ -17,23 +17,6 @@ constexpr double kSettledMVovershoot = kStableMVovershoot * 0.9;
 constexpr double kPenaltyPerPercent = 1e3;
 constexpr double kDiverged = 1e12; // finite, as the search requires
 
-// The constants of the point a search may move: neither stated nor moved by a repair.
-Held Fixed(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)
-{
-    const Tuning now = StoredTuning(loader, tables, row, column);
-    const auto fixed = [&](Table t) {
-        return tables.IsStated(t, row, column) || tables.moved[static_cast<int>(t)][row][column];
-    };
-    Held held;
-    if (SearchesKc(loader) && fixed(Table::Kc))
-        held.kc = now.kc;
-    if (SearchesTi(loader) && fixed(Table::Ti))
-        held.ti = now.ti;
-    if (SearchesTd(loader) && fixed(Table::Td))
-        held.td = now.td;
-    return held;
-}
-
 } // namespace
 
 Tuning Halfway(const Tuning& a, const Tuning& b)
@@ -99,7 +82,7 @@ int SettleMidpoints(const given::StatedLoader& loader, CaseTables& tables)
     for (const Midpoint& m : UnstableMidpoints(loader, tables)) {
         // The neighbour farther down or right: the analog column and the first row hold the
         // stated corners.
-        const Held held = Fixed(loader, tables, m.row1, m.column1);
+        const Held held = KeptAt(loader, tables, m.row1, m.column1);
         if (HoldsAll(loader, held))
             continue;
         const Tuning other = StoredTuning(loader, tables, m.row0, m.column0);
