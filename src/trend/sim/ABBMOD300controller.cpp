@@ -9,7 +9,7 @@ void ABBMOD300controller(TrendRunState& s, const TrendAlgorithm& a)
     BeginTrendScan(s);
     if (CommonTrendBranch(s, a))
         return;
-    TrendSeriesPID(s, a, 60 * s.CoefA * s.DerivativeTime, 60 * s.DerivativeTime);
+    TrendStandardSeriesPID(s, a);
 }
 
 } // namespace morvex

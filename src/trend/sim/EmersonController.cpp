@@ -10,11 +10,10 @@ void EmersonController(TrendRunState& s, const TrendAlgorithm& a)
     BeginTrendScan(s);
     if (CommonTrendBranch(s, a))
         return;
-    const double Td = s.DerivativeTime;
     if (a.type == AlgorithmType::Interactive)
-        TrendSeriesPID(s, a, 60 * s.CoefA * Td, 60 * Td);
+        TrendStandardSeriesPID(s, a);
     else
-        TrendFilteredIdealPID(s, a, 60 * s.CoefA * Td);
+        TrendFilteredIdealPID(s, a, 60 * s.CoefA * s.DerivativeTime);
 }
 
 } // namespace morvex

@@ -120,6 +120,12 @@ inline void TrendSeriesPID(TrendRunState& s, const TrendAlgorithm& a, double lag
     SetScaledOutput(s, y - behind, p, i);
 }
 
+// The standard series PID: lag a*Td, lead Td.
+inline void TrendStandardSeriesPID(TrendRunState& s, const TrendAlgorithm& a)
+{
+    TrendSeriesPID(s, a, 60 * s.CoefA * s.DerivativeTime, 60 * s.DerivativeTime);
+}
+
 // The action branches that every emulation takes as they are; false for PID, which is the
 // emulation's own.
 inline bool CommonTrendBranch(TrendRunState& s, const TrendAlgorithm& a)
