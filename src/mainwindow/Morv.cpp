@@ -4,6 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/EventHook.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,11 +15,6 @@
 using namespace morvex;
 
 namespace {
-
-// What the window system adds around the window's own surface, in twips: the outer size the
-// window is given includes a fixed single border and the title bar.
-constexpr int BorderTwips = 60;
-constexpr int TitleBarTwips = 345;
 
 constexpr int DesignWidth = 18960;
 constexpr int DesignHeight = 9885;
@@ -60,6 +56,7 @@ Morv::Morv(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(
     setTwipsGeometry(0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &Morv::cmdClose_Click);
+    connect(cmdTrend, &QPushButton::clicked, this, &Morv::cmdTrend_Click);
     attachTuning();
     attachSettingsHandlers();
 
@@ -72,8 +69,7 @@ void Morv::setTwipsGeometry(int left, int top, int width, int height)
     top_ = top;
     width_ = width;
     height_ = height;
-    move(tw(left), tw(top));
-    setFixedSize(tw(width - 2 * BorderTwips), tw(height - TitleBarTwips - BorderTwips));
+    PlaceWindow(this, left, top, width, height);
 }
 
 void Morv::Form_Load()

@@ -16,6 +16,7 @@
 #include "model/SimulationState.h"
 #include "platform/LoadedWindows.h"
 #include "platform/Platform.h"
+#include "trend/sim/TrendWindowVariables.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -44,6 +45,10 @@ public:
 
     // The windows loaded besides this one (help windows, "MorvTrnd"), by name.
     morvex::LoadedWindows LoadedWindows;
+
+    // The trend window's variables, which outlive its "Close"; kept here because this window
+    // lives for the whole program. Only the trend window reads and writes them.
+    morvex::TrendWindowVariables TrendVariables;
 
     // ---- Window --------------------------------------------------------------------------------
     // Busy flag of tuning: "Stop", or "Tune" while the own method's search runs.
@@ -299,6 +304,8 @@ public:
 
     void cmdTune_Click();
     void cmdStop_Click();
+    // "Copy to trend" (src/trend/window/CopyToTrend.cpp).
+    void cmdTrend_Click();
     void cmdStop_MouseMove();
     void EnterBusyState();
     void LeaveBusyState();

@@ -55,10 +55,10 @@ void StoreShownPair(Morv& window, LimitColumn column)
 void LayOutResultBox(QLineEdit* box, ResultLook look)
 {
     if (look == ResultLook::Shown) {
-        ShowResultBox(box);
+        SetWindowColours(box);
         return;
     }
-    PaintOutResultBox(box);
+    SetGreyed(box);
     if (look == ResultLook::PaintedOutAsZero)
         box->setText(QStringLiteral("0"));
 }

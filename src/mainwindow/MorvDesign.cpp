@@ -2,10 +2,10 @@
 #include "mainwindow/Morv.h"
 
 #include "platform/Colours.h"
+#include "platform/ControlDesign.h"
+#include "platform/DesignFont.h"
 #include "platform/Twips.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,37 +15,16 @@ using namespace morvex;
 
 namespace {
 
-enum DesignFlags : unsigned {
-    Shown = 0,
-    Hidden = 1U << 0,
-    Disabled = 1U << 1,
-    LeftAligned = 1U << 2,
-    Opaque = 1U << 3, // labels: painted light grey instead of transparent
-    Bold = 1U << 4,
-    WhiteBack = 1U << 5, // boxes: white instead of the window background colour
-};
+using namespace morvex::design;
 
-constexpr int BoxHeight = 285;
-constexpr int LabelHeight = 255;
 constexpr int ButtonTop = 3600;
 constexpr int ButtonWidth = 1455;
 constexpr int ButtonHeight = 375;
 constexpr int FrameWidth = 9255;
 constexpr int FrameHeight = 1095;
 
-struct BoxDesign {
-    QLineEdit* Morv::*box;
-    const char* name;
-    int top;
-    int left;
-    int width;
-    const char* text;
-    unsigned flags;
-    const char* toolTip;
-};
-
 // In tab order: row by row, left to right.
-const BoxDesign boxDesigns[] = {
+const BoxDesign<Morv> boxDesigns[] = {
     {&Morv::txtCallSource, "txtCallSource", 360, 0, 2175, "unknown", Hidden | Disabled | LeftAligned | WhiteBack,
      "location of controller"},
     {&Morv::txtKp, "txtKp", 360, 2400, 975, "", Shown, nullptr},
@@ -169,23 +148,6 @@ const FrameDesign frameDesigns[] = {
     {&Morv::fraDistillation, "fraDistillation"},
 };
 
-// "MS Sans Serif" 8.25 point: the platform's sans font at that size, semi-condensed where the
-// platform has it, since common sans fonts run wider and the captions must fit their places.
-QFont DesignFont(bool bold)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    font.setStretch(QFont::SemiCondensed);
-    font.setBold(bold);
-    return font;
-}
-
-void ApplyFlags(QWidget* widget, unsigned flags)
-{
-    widget->setHidden((flags & Hidden) != 0);
-    widget->setEnabled((flags & Disabled) == 0);
-}
-
 } // namespace
 
 void Morv::buildPanel()
@@ -196,36 +158,14 @@ void Morv::buildPanel()
     picDisplay->setAutoFillBackground(true);
     SetBackColor(picDisplay, Colour::LightGrey);
 
-    for (const BoxDesign& design : boxDesigns) {
-        auto* box = new QLineEdit(QString::fromUtf8(design.text), picDisplay);
-        box->setObjectName(QString::fromLatin1(design.name));
-        box->setGeometry(TwipsRect(design.left, design.top, design.width, BoxHeight));
-        box->setFont(DesignFont(true));
-        box->setAlignment((design.flags & LeftAligned) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        if (design.toolTip)
-            box->setToolTip(QString::fromUtf8(design.toolTip));
-        SetBackColor(box, (design.flags & WhiteBack) ? Colour::White : Colour::WindowBackground);
-        SetForeColor(box, Colour::WindowText);
-        ApplyFlags(box, design.flags);
-        this->*design.box = box;
-    }
+    BuildBoxes(*this, picDisplay, boxDesigns);
 
-    for (const LabelDesign& design : labelDesigns) {
-        auto* label = new QLabel(QString::fromUtf8(design.caption), picDisplay);
-        label->setObjectName(QString::fromLatin1(design.name));
-        label->setGeometry(TwipsRect(design.left, design.top, design.width, LabelHeight));
-        label->setFont(DesignFont((design.flags & Bold) != 0));
-        label->setAlignment(((design.flags & LeftAligned) ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
-        if (design.flags & Opaque) {
-            label->setAutoFillBackground(true);
-            SetBackColor(label, Colour::LightGrey);
-        }
-        ApplyFlags(label, design.flags);
-        design.slot(*this) = label;
-    }
+    for (const LabelDesign& design : labelDesigns)
+        design.slot(*this) =
+            MakeLabel(picDisplay, design.name, design.top, design.left, design.width, design.caption, design.flags);
     // A label never covers a box: where the places overlap (a coefficient label, "maximum",
     // "penalty function") the box with its border stays in front.
-    for (const BoxDesign& design : boxDesigns)
+    for (const BoxDesign<Morv>& design : boxDesigns)
         (this->*design.box)->raise();
 }
 

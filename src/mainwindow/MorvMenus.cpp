@@ -2,21 +2,14 @@
 // at start. The items' handlers are attached by the code of each settings group.
 #include "mainwindow/Morv.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
+#include "mainwindow/MenuDesign.h"
 
 namespace {
 
-struct MenuDesign {
-    QMenu* Morv::*menu;
-    const char* name;
-    const char* caption;
-    QMenu* Morv::*parent; // nullptr: on the menu bar
-};
+using namespace morvex::design;
 
-// Menu bar order; a submenu takes its place in its parent when its first item is added.
-const MenuDesign menuDesigns[] = {
+// Menu bar order.
+const MenuDesign<Morv> menuDesigns[] = {
     {&Morv::Process, "Process", "&Process", nullptr},
     {&Morv::System, "System", "&System", nullptr},
     {&Morv::Algorithm, "Algorithm", "&Algorithm", nullptr},
@@ -36,21 +29,7 @@ const MenuDesign menuDesigns[] = {
     {&Morv::HelpMethod, "HelpMethod", "tuning method", &Morv::Help},
 };
 
-constexpr bool Checked = true;
-constexpr bool Unchecked = false;
-constexpr bool Enabled = true;
-constexpr bool Disabled = false;
-
-struct ItemDesign {
-    MenuItem Morv::*item;
-    const char* name;
-    const char* caption;
-    QMenu* Morv::*menu;
-    bool checked;
-    bool enabled;
-};
-
-const ItemDesign itemDesigns[] = {
+const ItemDesign<Morv> itemDesigns[] = {
     {&Morv::SelfRegulating, "SelfRegulating", "self-regulating", &Morv::Process, Checked, Enabled},
     {&Morv::Integrating, "Integrating", "integrating", &Morv::Process, Unchecked, Enabled},
 
@@ -127,33 +106,9 @@ const ItemDesign itemDesigns[] = {
     {&Morv::HelpZNclosed, "HelpZNclosed", "Ziegler-Nichols (closed loop)", &Morv::HelpMethod, Unchecked, Enabled},
 };
 
-const MenuDesign& DesignOf(QMenu* Morv::*menu)
-{
-    for (const MenuDesign& design : menuDesigns)
-        if (design.menu == menu)
-            return design;
-    return menuDesigns[0]; // every item names a designed menu
-}
-
 } // namespace
 
 void Morv::buildMenus()
 {
-    for (const MenuDesign& design : menuDesigns) {
-        auto* menu = new QMenu(QString::fromUtf8(design.caption), this);
-        menu->setObjectName(QString::fromLatin1(design.name));
-        if (!design.parent)
-            menuBar()->addMenu(menu);
-        this->*design.menu = menu;
-    }
-    for (const ItemDesign& design : itemDesigns) {
-        QMenu* menu = this->*design.menu;
-        const MenuDesign& menuDesign = DesignOf(design.menu);
-        if (menuDesign.parent && menu->actions().isEmpty())
-            (this->*menuDesign.parent)->addMenu(menu);
-        QAction* action = menu->addAction(QString::fromUtf8(design.caption));
-        action->setObjectName(QString::fromLatin1(design.name));
-        action->setMenuRole(QAction::NoRole);
-        (this->*design.item).attach(action, design.checked, design.enabled);
-    }
+    BuildMenus(*this, menuBar(), menuDesigns, itemDesigns);
 }

@@ -136,18 +136,6 @@ void BlankKeptBox(Morv& window, KeptBox kept, ColourCode colour, bool keepValue)
     SetBackColor(window.*controls.reached, colour);
 }
 
-void ShowResultBox(QLineEdit* box)
-{
-    SetBackColor(box, Colour::WindowBackground);
-    SetForeColor(box, Colour::WindowText);
-}
-
-void PaintOutResultBox(QLineEdit* box)
-{
-    SetBackColor(box, Colour::ButtonFace);
-    SetForeColor(box, Colour::ButtonFace);
-}
-
 QLineEdit* CoefficientBoxOf(Morv& window, CoefficientBox box)
 {
     return window.*CoefficientBoxes[static_cast<std::size_t>(box)].box;

@@ -48,9 +48,6 @@ void PutKeptBoxInUse(Morv& window, KeptBox kept, ColourCode colour);
 // value of a box that is in use (a blanked box has no value to keep).
 void BlankKeptBox(Morv& window, KeptBox kept, ColourCode colour, bool keepValue);
 
-void ShowResultBox(QLineEdit* box);
-void PaintOutResultBox(QLineEdit* box);
-
 QLineEdit* CoefficientBoxOf(Morv& window, CoefficientBox box);
 void SetCoefficientBoxVisible(Morv& window, CoefficientBox box, bool visible);
 

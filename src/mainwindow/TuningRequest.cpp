@@ -12,6 +12,7 @@
 #include "engine/SearchSetUp.h"
 #include "mainwindow/EstimateReviewQuestions.h"
 #include "mainwindow/Morv.h"
+#include "mainwindow/MorvSnapshotBoxes.h"
 #include "mainwindow/BoxValues.h"
 #include "model/ArithmeticFault.h"
 #include "platform/Colours.h"
@@ -262,11 +263,7 @@ private:
 
     void RecordTuningSnapshot()
     {
-        const SnapshotBoxes boxes{TextOf(w_.txtKp), TextOf(w_.txtTheta), TextOf(w_.txtTau), TextOf(w_.txtLambda),
-                                  TextOf(w_.txtTs), TextOf(w_.txtA), TextOf(w_.txtVD), TextOf(w_.txtKD),
-                                  TextOf(w_.txtTfil), TextOf(w_.txtTdf), TextOf(w_.txtDiffGain),
-                                  ValueOf(w_.txtSettlingPercentage)};
-        morvex::RecordTuningSnapshot(settings_, boxes, w_.TuningSnapshot);
+        morvex::RecordTuningSnapshot(settings_, SnapshotBoxesOf(w_), w_.TuningSnapshot);
     }
 
     void Refuse(const QString& text)

@@ -74,4 +74,16 @@ ColourCode ForeColor(const QWidget* widget)
     return StoredCode(widget, ForeColorProperty, Colour::WindowText);
 }
 
+void SetWindowColours(QWidget* widget)
+{
+    SetBackColor(widget, Colour::WindowBackground);
+    SetForeColor(widget, Colour::WindowText);
+}
+
+void SetGreyed(QWidget* widget)
+{
+    SetBackColor(widget, Colour::ButtonFace);
+    SetForeColor(widget, Colour::ButtonFace);
+}
+
 } // namespace morvex

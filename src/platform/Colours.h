@@ -30,4 +30,10 @@ ColourCode BackColor(const QWidget* widget);
 void SetForeColor(QWidget* widget, ColourCode code);
 ColourCode ForeColor(const QWidget* widget);
 
+// A box in use: the system's window background and window text.
+void SetWindowColours(QWidget* widget);
+// A box the settings do not use: text and background both in the button-face colour, so that
+// nothing of it can be read.
+void SetGreyed(QWidget* widget);
+
 } // namespace morvex

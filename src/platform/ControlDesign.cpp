@@ -1,0 +1,62 @@
+#include "platform/ControlDesign.h"
+
+#include "platform/Colours.h"
+#include "platform/DesignFont.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+
+namespace morvex::design {
+
+namespace {
+
+Qt::Alignment HorizontalAlignment(unsigned flags)
+{
+    if (flags & LeftAligned)
+        return Qt::AlignLeft;
+    if (flags & RightAligned)
+        return Qt::AlignRight;
+    return Qt::AlignHCenter;
+}
+
+} // namespace
+
+void ApplyFlags(QWidget* widget, unsigned flags)
+{
+    widget->setHidden((flags & Hidden) != 0);
+    widget->setEnabled((flags & Disabled) == 0);
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, int top, int left, int width, const char* text, unsigned flags,
+                   const char* toolTip)
+{
+    auto* box = new QLineEdit(QString::fromUtf8(text), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(TwipsRect(left, top, width, BoxHeight));
+    box->setFont(DesignFont((flags & PlainFont) == 0));
+    box->setAlignment(HorizontalAlignment(flags) | Qt::AlignVCenter);
+    if (toolTip)
+        box->setToolTip(QString::fromUtf8(toolTip));
+    SetBackColor(box, (flags & WhiteBack) ? Colour::White : Colour::WindowBackground);
+    SetForeColor(box, Colour::WindowText);
+    ApplyFlags(box, flags);
+    return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,
+                  unsigned flags)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(TwipsRect(left, top, width, LabelHeight));
+    label->setFont(DesignFont((flags & Bold) != 0));
+    label->setAlignment(HorizontalAlignment(flags) | Qt::AlignTop);
+    if (flags & Opaque) {
+        label->setAutoFillBackground(true);
+        SetBackColor(label, Colour::LightGrey);
+    }
+    ApplyFlags(label, flags);
+    return label;
+}
+
+} // namespace morvex::design

@@ -1,0 +1,56 @@
+#pragma once
+// A window's boxes and labels built from its design tables (places in twips).
+#include <QLineEdit>
+
+#include <cstddef>
+
+class QLabel;
+class QWidget;
+
+namespace morvex::design {
+
+enum Flags : unsigned {
+    Shown = 0,
+    Hidden = 1U << 0,
+    Disabled = 1U << 1,
+    LeftAligned = 1U << 2,
+    RightAligned = 1U << 3,
+    Opaque = 1U << 4,    // labels: painted light grey instead of transparent
+    Bold = 1U << 5,      // labels
+    WhiteBack = 1U << 6, // boxes: white instead of the window background colour
+    PlainFont = 1U << 7, // boxes: not bold
+};
+
+inline constexpr int BoxHeight = 285;
+inline constexpr int LabelHeight = 255;
+
+void ApplyFlags(QWidget* widget, unsigned flags);
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, int top, int left, int width, const char* text, unsigned flags,
+                   const char* toolTip);
+// The caption is UTF-8, so that Greek letters are written as themselves.
+QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,
+                  unsigned flags);
+
+template <typename Window>
+struct BoxDesign {
+    QLineEdit* Window::*box;
+    const char* name;
+    int top;
+    int left;
+    int width;
+    const char* text;
+    unsigned flags;
+    const char* toolTip; // nullptr: none
+};
+
+// The boxes in the order of the table, which is their tab order.
+template <typename Window, std::size_t N>
+void BuildBoxes(Window& window, QWidget* parent, const BoxDesign<Window> (&designs)[N])
+{
+    for (const BoxDesign<Window>& design : designs)
+        window.*design.box = MakeBox(parent, design.name, design.top, design.left, design.width, design.text,
+                                     design.flags, design.toolTip);
+}
+
+} // namespace morvex::design

@@ -1,0 +1,75 @@
+#pragma once
+// A main window whose last tuning is recorded directly, and the trend window "Copy to trend"
+// opens from it.
+#include "mainwindow/Morv.h"
+#include "mainwindow/MorvSnapshotBoxes.h"
+#include "platform/ScriptedPlatform.h"
+#include "trend/window/MorvTrnd.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class TrendFixture : public ::testing::Test {
+protected:
+    morvex::ScriptedPlatform scripted;
+    Morv main{scripted.platform()};
+
+    // The model boxes typed and a tuning recorded for the main window's settings as they stand.
+    void Tune(const char* kp = "1", const char* theta = "1", const char* tau = "4", const char* ts = "1")
+    {
+        main.txtKp->setText(QString::fromLatin1(kp));
+        main.txtTheta->setText(QString::fromLatin1(theta));
+        main.txtTau->setText(QString::fromLatin1(tau));
+        main.txtTs->setText(QString::fromLatin1(ts));
+        main.txtKc->setText(QStringLiteral("2.5"));
+        main.txtTi->setText(QStringLiteral("3.2"));
+        main.txtTd->setText(QStringLiteral("0.4"));
+        RecordAsTuned();
+    }
+
+    void RecordAsTuned()
+    {
+        morvex::RecordTuningSnapshot(main.CheckedSettings(), morvex::SnapshotBoxesOf(main), main.TuningSnapshot);
+        main.cmdTrend->setEnabled(true);
+    }
+
+    // Clicks "Copy to trend"; the trend window when it is loaded.
+    MorvTrnd* CopyToTrend()
+    {
+        main.cmdTrend->click();
+        QApplication::processEvents();
+        return Trend();
+    }
+
+    MorvTrnd* Trend() const
+    {
+        return qobject_cast<MorvTrnd*>(main.LoadedWindows.find(QString::fromLatin1(MorvTrnd::WindowName)));
+    }
+
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const morvex::Message& message : scripted.dialogs->shown())
+            texts.push_back(message.text.toStdString());
+        return texts;
+    }
+
+    // The focus moves as a tab would move it; the leave of the box it comes from follows.
+    static void TabInto(QWidget* control)
+    {
+        control->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+};
+
+inline std::string Text(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
