@@ -2,13 +2,13 @@
 // What a trend plot and the controller emulations share. It lives for the whole program, not with
 // the trend window: closing the window keeps the criteria of the last plot, and every plot
 // rewrites the rest from the window's boxes.
+#include "trend/sim/TraceColours.h"
+
 #include <array>
 #include <cstdint>
 
 namespace morvex {
 
-// The traces in the order the loop computes and draws them.
-inline constexpr int TrendTraceCount = 7;
 
 struct TrendCriteriaValues {
     double IAE = 0;
