@@ -1,4 +1,6 @@
-// Time of one closed-loop model run, per run and per model sub-step.
+// Time of one closed-loop model run, per run and per model sub-step. A run clears only the one
+// cell of the dead-time line that it reads before writing, so the figure per sub-step is the
+// sub-steps' own.
 #include "engine/SearchSetUp.h"
 #include "model/ModelRun.h"
 

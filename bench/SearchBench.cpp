@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 using namespace morvex;
@@ -40,12 +43,18 @@ void Search(benchmark::State& bench, SearchCase c)
     };
     const IterationHook carryOn = [](const IterationProgress&) { return false; };
 
+    using Clock = std::chrono::steady_clock;
+    Clock::duration fastest = Clock::duration::max();
     SearchOutcome outcome;
     for (auto _ : bench) {
+        const auto start = Clock::now();
         BestTuning best;
         outcome = NelderMeadSearch(c.start, {7, 500}, modelRun, carryOn, best);
         benchmark::DoNotOptimize(best);
+        fastest = std::min(fastest, Clock::now() - start);
     }
+    // The fastest search, which other work on the machine disturbs least.
+    bench.counters["fastest"] = std::chrono::duration<double>(fastest).count();
     bench.counters["model runs"] = outcome.ModelRuns;
     bench.counters["iterations"] = outcome.IterationCount;
     bench.counters["per run"] = benchmark::Counter(outcome.ModelRuns, benchmark::Counter::kIsIterationInvariantRate

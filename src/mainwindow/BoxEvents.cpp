@@ -29,6 +29,13 @@ bool TypesNoCharacter(const QKeyEvent& event)
     }
 }
 
+// Disabled or hidden in itself, not only with a panel around it: a search disables the whole panel
+// after the user has left a box for "Tune controller", and that leave still counts.
+bool OutOfUse(const QLineEdit& box)
+{
+    return box.testAttribute(Qt::WA_ForceDisabled) || box.isHidden();
+}
+
 } // namespace
 
 void BoxEvents::attach(QLineEdit* box, BoxEventHandlers handlers)
@@ -62,7 +69,8 @@ bool BoxEvents::eventFilter(QObject* watched, QEvent* event)
             handlers.gotFocus();
         break;
     case QEvent::FocusOut:
-        if (handlers.lostFocus && MovesBetweenBoxes(static_cast<QFocusEvent*>(event)->reason()))
+        if (handlers.lostFocus && MovesBetweenBoxes(static_cast<QFocusEvent*>(event)->reason())
+            && !OutOfUse(*static_cast<QLineEdit*>(watched)))
             leaveLater(static_cast<QLineEdit*>(watched));
         break;
     default:
@@ -86,7 +94,7 @@ void BoxEvents::leaveLater(QLineEdit* box)
     const QPointer<QLineEdit> left(box);
     const bool causedByRefusal = refusing_;
     QTimer::singleShot(0, this, [this, left, causedByRefusal] {
-        if (!left)
+        if (!left || OutOfUse(*left))
             return;
         const auto found = handlers_.find(left.data());
         if (found == handlers_.end())

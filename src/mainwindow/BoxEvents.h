@@ -2,7 +2,10 @@
 // The events of the main window's text boxes as its handlers expect them: the character a key
 // types (which the handler may drop), entering a box, and leaving it. Leaving is handled once the
 // box that receives the focus has entered, and only when the user moved the focus between boxes:
-// a message box, a menu or another window taking the focus does not count as leaving.
+// a message box, a menu or another window taking the focus does not count as leaving. A box that
+// is taken out of use (disabled or hidden by its own window) while it holds the focus is not left
+// by the user: Qt moves the focus on, but the box's leave check does not run, neither then nor
+// later, so it never stores or refuses the text of a box that was just emptied.
 #include <QObject>
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 #include "platform/WindowPlace.h"
 
 #include <QCloseEvent>
-#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +59,8 @@ Morv::Morv(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(
     connect(cmdTrend, &QPushButton::clicked, this, &Morv::cmdTrend_Click);
     attachTuning();
     attachSettingsHandlers();
+    attachHelpHandlers();
+    attachHostCopy();
 
     Form_Load();
 }
@@ -80,7 +82,7 @@ void Morv::Form_Load()
     lblSettlingPercentage->move(tw(6840), tw(120));
     txtSettlingPercentage->move(tw(6840), tw(360));
 
-    for (QFrame* frame : {fraDrum, fraHeater, fraH1Fuel, fraReactor, fraEffluent, fraCompressorFC18, fraCompressorASC,
+    for (QGroupBox* frame : {fraDrum, fraHeater, fraH1Fuel, fraReactor, fraEffluent, fraCompressorFC18, fraCompressorASC,
                           fraDistillation, fraBoiler, fraOptimiser})
         frame->move(tw(240), tw(2880));
 

@@ -6,6 +6,9 @@
 #include "display/KeyFilter.h"
 #include "engine/TuningResult.h"
 #include "engine/TuningSnapshot.h"
+#include "hostcopy/transfer/HostPlantWindow.h"
+#include "hostcopy/transfer/LoopTuningStore.h"
+#include "hostcopy/transfer/PlantFrames.h"
 #include "mainwindow/MenuItem.h"
 #include "model/SavedSettings.h"
 #include "model/SearchLimitRules.h"
@@ -25,7 +28,7 @@
 #include <map>
 #include <string_view>
 
-class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -33,7 +36,8 @@ class QPushButton;
 
 namespace morvex {
 class BoxEvents;
-}
+struct HelpPage;
+} // namespace morvex
 
 class Morv : public QMainWindow {
     Q_OBJECT
@@ -119,17 +123,19 @@ public:
     QPushButton* cmdStop = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    // ---- Plant frames (filled by the copy to a host plant) -------------------------------------
-    QFrame* fraH1Fuel = nullptr;
-    QFrame* fraDrum = nullptr;
-    QFrame* fraHeater = nullptr;
-    QFrame* fraReactor = nullptr;
-    QFrame* fraEffluent = nullptr;
-    QFrame* fraOptimiser = nullptr;
-    QFrame* fraCompressorFC18 = nullptr;
-    QFrame* fraCompressorASC = nullptr;
-    QFrame* fraBoiler = nullptr;
-    QFrame* fraDistillation = nullptr;
+    // ---- Plant frames of the copy to a host plant window (src/hostcopy/window) ----------------
+    // Their option buttons and "Copy" and "Cancel" buttons are found by name in the frame.
+    QGroupBox* fraH1Fuel = nullptr;
+    QGroupBox* fraDrum = nullptr;
+    QGroupBox* fraHeater = nullptr;
+    QGroupBox* fraReactor = nullptr;
+    QGroupBox* fraEffluent = nullptr;
+    QGroupBox* fraOptimiser = nullptr;
+    QGroupBox* fraCompressorFC18 = nullptr;
+    QGroupBox* fraCompressorASC = nullptr;
+    QGroupBox* fraBoiler = nullptr;
+    QGroupBox* fraDistillation = nullptr;
+    QGroupBox* frameOf(morvex::PlantFrameId id) const;
 
     // ---- Menus ---------------------------------------------------------------------------------
     QMenu* Process = nullptr;
@@ -289,6 +295,18 @@ public:
     void txtDmax_KeyPress(int& KeyAscii);
     void txtDmax_LostFocus();
 
+    // ---- Help menu (MorvHelp.cpp): each shows its help window, modeless ---------------------------
+    void HelpProcess_Click();
+    void HelpAlgorithm_Click();
+    void ControlSystem_Click();
+    void HelpCriteria_Click();
+    void HelpVossmere_Click();
+    void HelpIMC_Click();
+    void HelpSmithMurrill_Click();
+    void HelpCC_Click();
+    void HelpZNopen_Click();
+    void HelpZNclosed_Click();
+
     // ---- Closed-loop model run (MorvModelRun.cpp) ----------------------------------------------
     // The settings as the menus' check marks hold them; no criterion while none is checked.
     morvex::TuningSettings CheckedSettings() const;
@@ -312,6 +330,19 @@ public:
     // Ends a request whose search failed: the window is usable again and "Unexpected error" shown.
     void ReportUnexpectedError();
 
+    // ---- Copy to a host plant window (src/hostcopy/window) --------------------------------------
+    // The host plant window this one copies to; none in the program itself. Without one, "Copy to
+    // PID" stays disabled.
+    void setHost(morvex::IHostPlantWindow* host);
+    // The host's only way to tell where the controller is; nothing else writes txtCallSource.
+    void hostSetCallSource(const QString& location);
+    void cmdCopy_Click();
+    // "Copy" and "Cancel" of every plant frame (cmdDrumTransfer_Click, cmdDrumCancel_Click, ...).
+    void PlantFrameTransfer_Click(morvex::PlantFrameId id);
+    void PlantFrameCancel_Click(morvex::PlantFrameId id);
+    // The distillation loops' tuning as the host showed it after the last copy to each.
+    morvex::LoopTuningStore LoopTuningStore;
+
 protected:
     // The window has no close box; a close request from the window system acts as "Close".
     void closeEvent(QCloseEvent* event) override;
@@ -321,12 +352,17 @@ private:
     void buildPanel();
     void buildButtons();
     void buildPlantFrames();
+    void attachHostCopy();
     void buildMenus();
     void attachTuning();
     void setSettingsMenusEnabled(bool enabled);
 
     // ---- Settings menus and entry boxes (MorvSettingsEvents.cpp and the files of their handlers) ----
     void attachSettingsHandlers();
+    void attachHelpHandlers();
+    // The page's window, loaded if it is not; a loaded one keeps its place and content.
+    QWidget* LoadHelpWindow(const morvex::HelpPage& page);
+    void ShowHelpWindow(const morvex::HelpPage& page);
     void ApplyPreset(morvex::ControlSystemType system);
     void CheckAlgorithmType(morvex::AlgorithmType type);
     void StoreParallelLimits();
@@ -344,6 +380,7 @@ private:
     void LimitKeyPress(morvex::LimitBox box, int& KeyAscii);
     void LimitLostFocus(morvex::LimitBox box);
     morvex::BoxEvents* boxEvents_ = nullptr;
+    morvex::IHostPlantWindow* host_ = nullptr;
 
     morvex::Platform platform_;
     int left_ = 0;

@@ -6,7 +6,6 @@
 #include "platform/DesignFont.h"
 #include "platform/Twips.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +19,6 @@ using namespace morvex::design;
 constexpr int ButtonTop = 3600;
 constexpr int ButtonWidth = 1455;
 constexpr int ButtonHeight = 375;
-constexpr int FrameWidth = 9255;
-constexpr int FrameHeight = 1095;
 
 // In tab order: row by row, left to right.
 const BoxDesign<Morv> boxDesigns[] = {
@@ -130,24 +127,6 @@ const ButtonDesign buttonDesigns[] = {
     {&Morv::cmdClose, "cmdClose", "Close", 7200, Shown, nullptr},
 };
 
-struct FrameDesign {
-    QFrame* Morv::*frame;
-    const char* name;
-};
-
-const FrameDesign frameDesigns[] = {
-    {&Morv::fraH1Fuel, "fraH1Fuel"},
-    {&Morv::fraDrum, "fraDrum"},
-    {&Morv::fraHeater, "fraHeater"},
-    {&Morv::fraReactor, "fraReactor"},
-    {&Morv::fraEffluent, "fraEffluent"},
-    {&Morv::fraOptimiser, "fraOptimiser"},
-    {&Morv::fraCompressorFC18, "fraCompressorFC18"},
-    {&Morv::fraCompressorASC, "fraCompressorASC"},
-    {&Morv::fraBoiler, "fraBoiler"},
-    {&Morv::fraDistillation, "fraDistillation"},
-};
-
 } // namespace
 
 void Morv::buildPanel()
@@ -180,19 +159,5 @@ void Morv::buildButtons()
             button->setToolTip(QString::fromUtf8(design.toolTip));
         ApplyFlags(button, design.flags);
         this->*design.button = button;
-    }
-}
-
-void Morv::buildPlantFrames()
-{
-    for (const FrameDesign& design : frameDesigns) {
-        auto* frame = new QFrame(centralWidget());
-        frame->setObjectName(QString::fromLatin1(design.name));
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->resize(tw(FrameWidth), tw(FrameHeight));
-        frame->setAutoFillBackground(true);
-        SetBackColor(frame, Colour::LightGrey);
-        frame->hide();
-        this->*design.frame = frame;
     }
 }

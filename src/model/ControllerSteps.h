@@ -2,30 +2,52 @@
 // One controller step per control system: at every scan it computes the control error, adds to
 // the running sums and leaves the controller output in the state. A combination of settings
 // for which a system has no equation of its own runs the standard system's equation, so that no
-// output carries over from an earlier scan or run.
-#include "model/ControllerParameters.h"
-#include "model/ControllerState.h"
+// output carries over from an earlier scan or run. The steps are defined inline so that a model
+// run, which picks its step once, runs it inside its scan loop without a call.
+#include "model/ABB800xAControllerStep.h"
+#include "model/ContronicControllerStep.h"
+#include "model/EurothermControllerStep.h"
+#include "model/FilteredDerivativeControllerStep.h" // Emerson and Honeywell HPM
+#include "model/FoxboroControllerStep.h"
+#include "model/MelodyControllerStep.h"
+#include "model/SeriesLeadLagControllerStep.h" // ABB MOD300 and Honeywell TDC2000
 #include "model/Settings.h"
+#include "model/SiemensControllerStep.h"
+#include "model/StandardControllerStep.h"
+#include "model/ValmetControllerStep.h"
+#include "model/YokogawaControllerStep.h"
+
+#include <array>
+#include <cstddef>
 
 namespace morvex {
 
 using ControllerStep = void (*)(const ControllerParameters&, ControllerState&);
 
-void StandardControllerStep(const ControllerParameters& p, ControllerState& s);
-// ABB MOD300 and Honeywell TDC2000.
-void SeriesLeadLagControllerStep(const ControllerParameters& p, ControllerState& s);
-// Emerson and Honeywell HPM.
-void FilteredDerivativeControllerStep(const ControllerParameters& p, ControllerState& s);
-void EurothermControllerStep(const ControllerParameters& p, ControllerState& s);
-void YokogawaControllerStep(const ControllerParameters& p, ControllerState& s);
-void ABB800xAControllerStep(const ControllerParameters& p, ControllerState& s);
-void FoxboroControllerStep(const ControllerParameters& p, ControllerState& s);
-void ContronicControllerStep(const ControllerParameters& p, ControllerState& s);
-void MelodyControllerStep(const ControllerParameters& p, ControllerState& s);
-void SiemensControllerStep(const ControllerParameters& p, ControllerState& s);
-void ValmetControllerStep(const ControllerParameters& p, ControllerState& s);
+// In the order of ControlSystemType. Honeywell AM computes the standard equations (its one
+// missing form, the parallel type, runs the standard one too); ABB MOD300 and Honeywell TDC2000
+// share one step, as do Emerson and Honeywell HPM.
+inline constexpr std::array<ControllerStep, 14> StepOfSystem = {
+    &StandardControllerStep,           // Standard
+    &SeriesLeadLagControllerStep,      // ABBMOD300
+    &ABB800xAControllerStep,           // ABB800xA
+    &FilteredDerivativeControllerStep, // Emerson
+    &EurothermControllerStep,          // Eurotherm
+    &FoxboroControllerStep,            // Foxboro
+    &ContronicControllerStep,          // Contronic
+    &MelodyControllerStep,             // Melody
+    &SeriesLeadLagControllerStep,      // HoneywellTDC2000
+    &StandardControllerStep,           // HoneywellAM
+    &FilteredDerivativeControllerStep, // HoneywellHPM
+    &SiemensControllerStep,            // Siemens
+    &ValmetControllerStep,             // Valmet
+    &YokogawaControllerStep,           // Yokogawa
+};
 
-// The step of a control system, chosen once per run.
-ControllerStep ControllerStepFor(ControlSystemType system);
+// The step of a control system.
+inline ControllerStep ControllerStepFor(ControlSystemType system)
+{
+    return StepOfSystem.at(static_cast<std::size_t>(system));
+}
 
 } // namespace morvex

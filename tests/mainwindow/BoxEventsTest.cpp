@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,44 @@ TEST(BoxEvents, TwoRefusingBoxesRefuseOncePerMoveOfTheFocus)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(boxes.messages, (std::vector<std::string>{"a", "a"}));
+}
+
+} // namespace
+
+namespace {
+
+// A window that disables or hides the box holding the focus moves the focus on; the user left
+// nothing, so the box's leave check does not run.
+TEST(BoxEvents, ABoxTakenOutOfUseWithTheFocusIsNotLeft)
+{
+    const std::vector<std::function<void(QLineEdit*)>> takeOutOfUse = {
+        [](QLineEdit* box) { box->setEnabled(false); },
+        [](QLineEdit* box) { box->hide(); },
+    };
+    for (const auto& takeOut : takeOutOfUse) {
+        TwoBoxes boxes;
+        boxes.events.attach(boxes.a, boxes.Logging(boxes.a, "a"));
+        boxes.a->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        takeOut(boxes.a);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), boxes.a);
+        EXPECT_EQ(std::count(boxes.log.begin(), boxes.log.end(), "a lost"), 0);
+    }
+}
+
+// The whole panel disabled for a search right after the user left a box: that leave still counts.
+TEST(BoxEvents, ALeaveBeforeThePanelIsDisabledStillRuns)
+{
+    TwoBoxes boxes;
+    boxes.events.attach(boxes.a, boxes.Logging(boxes.a, "a"));
+    boxes.a->setFocus(Qt::TabFocusReason);
+    boxes.b->setFocus(Qt::TabFocusReason);
+    boxes.window.setEnabled(false);
+    QApplication::processEvents();
+    boxes.window.setEnabled(true);
+    EXPECT_EQ(std::count(boxes.log.begin(), boxes.log.end(), "a lost"), 1);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,7 +93,7 @@ TEST_F(MorvTest, BoxesAndFramesHaveTheirDesignedColours)
     EXPECT_EQ(BackColor(window.txtKp), Colour::WindowBackground);
     EXPECT_EQ(BackColor(window.lblA), Colour::LightGrey);
     EXPECT_EQ(window.Label[7]->text(), QString::fromUtf8("θ"));
-    for (QFrame* frame : {window.fraH1Fuel, window.fraDrum, window.fraHeater, window.fraReactor, window.fraEffluent,
+    for (QGroupBox* frame : {window.fraH1Fuel, window.fraDrum, window.fraHeater, window.fraReactor, window.fraEffluent,
                           window.fraOptimiser, window.fraCompressorFC18, window.fraCompressorASC, window.fraBoiler,
                           window.fraDistillation}) {
         EXPECT_TRUE(frame->isHidden());

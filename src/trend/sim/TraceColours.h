@@ -10,6 +10,7 @@
 
 namespace morvex {
 
+// The traces in the order the plot computes and draws them.
 enum class TrendTrace { SP, PV, MV, P, I, D, PI };
 inline constexpr std::size_t TrendTraceCount = 7;
 

@@ -2,13 +2,14 @@
 // What a trend plot and the controller emulations share. It lives for the whole program, not with
 // the trend window: closing the window keeps the criteria of the last plot, and every plot
 // rewrites the rest from the window's boxes.
-#include "trend/sim/TraceColours.h"
-
 #include <array>
 #include <cstdint>
 
 namespace morvex {
 
+// One position per trace, in the order the loop computes and draws them: SP, PV, MV, P, I, D
+// and P+I.
+using TracePositions = std::array<double, 7>;
 
 struct TrendCriteriaValues {
     double IAE = 0;
@@ -72,8 +73,8 @@ struct TrendRunState {
     // Trace positions in twips of the pictures.
     double TrendX = 0;
     double TrendXLast = 0;
-    std::array<double, TrendTraceCount> TraceY{};
-    std::array<double, TrendTraceCount> TraceYLast{};
+    TracePositions TraceY{};
+    TracePositions TraceYLast{};
 
     TrendCriteriaValues TrendCriteria;
 };

@@ -23,7 +23,7 @@ inline double TraceYOf(double v, double lower, double upper)
 }
 
 // The positions of all seven traces from SP, measured PV, MV and the controller's components.
-inline void PlaceTraces(std::array<double, TrendTraceCount>& y, const TrendRunState& s, double MV, double PVlower,
+inline void PlaceTraces(TracePositions& y, const TrendRunState& s, double MV, double PVlower,
                         double PVupper, double MVlower, double MVupper)
 {
     y[TraceSP] = TraceYOf(s.TrendSP, PVlower, PVupper);
@@ -41,8 +41,8 @@ class TraceSink {
 public:
     virtual ~TraceSink() = default;
     virtual void beginScan() {}
-    virtual void segment(double xLast, const std::array<double, TrendTraceCount>& yLast, double x,
-                         const std::array<double, TrendTraceCount>& y) = 0;
+    virtual void segment(double xLast, const TracePositions& yLast, double x,
+                         const TracePositions& y) = 0;
     virtual void endScan() {}
 };
 

@@ -48,14 +48,14 @@ struct TrendPlotCase {
 struct RecordingSink : TraceSink {
     struct Segment {
         double xLast, x;
-        std::array<double, TrendTraceCount> yLast, y;
+        TracePositions yLast, y;
     };
     std::vector<Segment> segments;
     int scans = 0;
 
     void beginScan() override { ++scans; }
-    void segment(double xLast, const std::array<double, TrendTraceCount>& yLast, double x,
-                 const std::array<double, TrendTraceCount>& y) override
+    void segment(double xLast, const TracePositions& yLast, double x,
+                 const TracePositions& y) override
     {
         segments.push_back({xLast, x, yLast, y});
     }

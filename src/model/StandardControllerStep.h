@@ -1,11 +1,11 @@
+#pragma once
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
 
 namespace morvex {
 
 // Every combination of type, bases and actions has an equation; the parallel type differs from
 // the ideal one only in how the constants are shown.
-void StandardControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void StandardControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     BeginScan(p, s);
     switch (p.form.actions) {

@@ -1,12 +1,13 @@
+#pragma once
 #include "model/ArithmeticFault.h"
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
 
 // Everything acts on the error. The PID is the series lead-lag with a lag of Td over the
 // derivative gain and a lead of Td. I only has no equation of its own and runs the standard one.
-void SiemensControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void SiemensControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     if (p.form.actions == ActionsIncluded::Ionly) {
         StandardControllerStep(p, s);

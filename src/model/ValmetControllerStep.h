@@ -1,12 +1,13 @@
+#pragma once
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
 
 // Proportional and integral action on the error, derivative on PV: the series lead-lag with a
 // fixed lag of Tdf seconds and a lead of Td. I only has no equation of its own and runs the
 // standard one.
-void ValmetControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void ValmetControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     if (p.form.actions == ActionsIncluded::Ionly) {
         StandardControllerStep(p, s);

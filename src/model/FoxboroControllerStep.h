@@ -1,13 +1,12 @@
+#pragma once
 #include "model/ArithmeticFault.h"
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
 
-namespace {
-
 // Filter time in seconds from Td and the derivative gain KD.
-double FoxboroFilterTime(const ControllerParameters& p)
+inline double FoxboroFilterTime(const ControllerParameters& p)
 {
     if (p.ParamKD == 0)
         throw ArithmeticFault("Division by zero: the derivative gain KD is 0");
@@ -18,7 +17,7 @@ double FoxboroFilterTime(const ControllerParameters& p)
 
 // The PID works on the PV through a filter with second-order coefficients (unit steady-state
 // gain); its error is the previous filtered PV less the set point.
-void FoxboroPID(const ControllerParameters& p, ControllerState& s)
+inline void FoxboroPID(const ControllerParameters& p, ControllerState& s)
 {
     const double previousFiltered = s.PVFiltered;
     s.ControlError = previousFiltered - p.SP;
@@ -37,11 +36,9 @@ void FoxboroPID(const ControllerParameters& p, ControllerState& s)
     ScaleOutput(p, s, x);
 }
 
-} // namespace
-
 // PI, P only and I only are the standard ones on the unfiltered PV and leave the filter alone.
 // The parallel type has no equation of its own and runs the standard one.
-void FoxboroControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void FoxboroControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     if (p.form.actions != ActionsIncluded::PID || p.form.algorithm == AlgorithmType::Parallel) {
         StandardControllerStep(p, s);

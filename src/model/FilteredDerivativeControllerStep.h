@@ -1,12 +1,11 @@
+#pragma once
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
 
-namespace {
-
 // Ideal PID whose derivative passes through a lag of a*Td: Td*s/(1 + a*Td*s), backward difference.
-void FilteredIdealPID(const ControllerParameters& p, ControllerState& s)
+inline void FilteredIdealPID(const ControllerParameters& p, ControllerState& s)
 {
     double u = ProportionalInput(p.form.proportional, s);
     u = u + Integral(p, s.SumError);
@@ -17,11 +16,9 @@ void FilteredIdealPID(const ControllerParameters& p, ControllerState& s)
     ScaleOutput(p, s, u);
 }
 
-} // namespace
-
 // The ideal PID filters its derivative; the series PID, PI, P only and I only are the standard
 // ones. The parallel type has no equation of its own and runs the standard one.
-void FilteredDerivativeControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void FilteredDerivativeControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     if (p.form.actions != ActionsIncluded::PID || p.form.algorithm != AlgorithmType::NonInteractive) {
         StandardControllerStep(p, s);

@@ -1,11 +1,12 @@
+#pragma once
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
 
 // Ideal PID whose derivative alone sees the filtered PV; PI and P only act on the error whatever
 // the proportional item says. I only has no equation of its own and runs the standard one.
-void ABB800xAControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void ABB800xAControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     if (p.form.actions == ActionsIncluded::Ionly) {
         StandardControllerStep(p, s);

@@ -1,13 +1,12 @@
+#pragma once
 #include "model/ArithmeticFault.h"
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
 
-namespace {
-
 // Error and sums with the error integrated by the trapezoidal rule.
-void BeginTrapezoidalScan(const ControllerParameters& p, ControllerState& s)
+inline void BeginTrapezoidalScan(const ControllerParameters& p, ControllerState& s)
 {
     s.ControlError = s.PV - p.SP;
     s.SumPV += s.PV;
@@ -16,7 +15,7 @@ void BeginTrapezoidalScan(const ControllerParameters& p, ControllerState& s)
 }
 
 // Ideal PID whose derivative passes through a lag of Td/VD: 60*Td*s/(1 + T*s), backward difference.
-void MelodyPID(const ControllerParameters& p, ControllerState& s)
+inline void MelodyPID(const ControllerParameters& p, ControllerState& s)
 {
     if (p.ParamVD == 0)
         throw ArithmeticFault("Division by zero: the derivative gain limit VD is 0");
@@ -28,10 +27,8 @@ void MelodyPID(const ControllerParameters& p, ControllerState& s)
     s.FilterStateLast = s.FilterState;
 }
 
-} // namespace
-
 // I only has no equation of its own and runs the standard one.
-void MelodyControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void MelodyControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     if (p.form.actions == ActionsIncluded::Ionly) {
         StandardControllerStep(p, s);

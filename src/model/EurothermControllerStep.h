@@ -1,14 +1,13 @@
+#pragma once
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
-
-namespace {
 
 // Proportional on the error; the derivative takes the PV change of the scan through a lag of Td,
 // stepped with the forward difference. Its weight ts/(60*Td) is not limited: above 2 the lag
 // diverges, which the model run scores as out of range.
-void EurothermPID(const ControllerParameters& p, ControllerState& s)
+inline void EurothermPID(const ControllerParameters& p, ControllerState& s)
 {
     const double ts = p.ScanInterval;
     double u = s.ControlError;
@@ -19,9 +18,7 @@ void EurothermPID(const ControllerParameters& p, ControllerState& s)
     s.FilterStateLast = s.FilterState;
 }
 
-} // namespace
-
-void EurothermControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void EurothermControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     switch (p.form.actions) {
     case ActionsIncluded::PID:

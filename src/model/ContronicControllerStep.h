@@ -1,13 +1,14 @@
+#pragma once
 #include "model/ArithmeticFault.h"
 #include "model/ControllerEquations.h"
-#include "model/ControllerSteps.h"
+#include "model/StandardControllerStep.h"
 
 namespace morvex {
 
 // The series PID with a lag of Td/VD and a lead of Td + Td/VD: the input plus the derivative of
 // its lagged value. PI is the standard one; P only and I only, which have no equation of their
 // own, run the standard ones.
-void ContronicControllerStep(const ControllerParameters& p, ControllerState& s)
+inline void ContronicControllerStep(const ControllerParameters& p, ControllerState& s)
 {
     if (p.form.actions != ActionsIncluded::PID) {
         StandardControllerStep(p, s);

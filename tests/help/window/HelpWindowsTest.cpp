@@ -1,0 +1,188 @@
+// The help windows as a user reaches them: through the main window's Help menu.
+#include "help/window/HelpWindow.h"
+#include "mainwindow/Morv.h"
+#include "platform/ScriptedPlatform.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace morvex;
+
+namespace {
+
+struct HelpCase {
+    MenuItem Morv::*item;
+    const char* name;
+    const char* shot;
+    const char* caption;
+    int clientHeight; // outer height less title bar and border, in pixels
+    QPoint closePlace; // twips
+    std::vector<const char*> texts;
+};
+
+const std::vector<HelpCase>& HelpCases()
+{
+    static const std::vector<HelpCase> cases = {
+        {&Morv::HelpProcess, "MorvProcess", "process", "Process", tw(7320 - 405), {8640, 6360},
+         {"Self-regulating", "Integrating", "θ", "τ",
+          "Making an open loop step change to the MV in an integrating process will cause the PV to ramp. Typical "
+          "examples include level and many pressure controlllers."}},
+        {&Morv::HelpAlgorithm, "MorvAlgorithm", "algorithm", "Control algorithm", tw(7320 - 405), {8640, 6360},
+         {"unmodified", "modified", "ideal", "series (interactive)", "parallel"}},
+        {&Morv::ControlSystem, "MorvSystem", "system", "Control system", tw(9000 - 405), {8520, 8040},
+         {"system", "units", "Eurotherm (T640, T630 and T103)", "Honeywell TDC3000 (HPM) and Experion",
+          "minutes or seconds", "PB%"}},
+        {&Morv::HelpCriteria, "MorvCriteria", "criteria", "Tuning Criteria", tw(7320 - 405), {8640, 6360},
+         {"integral over time of square of error", "quarter decay ratio",
+          "(second peak is a quarter of the height of the first)", "SP", "PV"}},
+        {&Morv::HelpVossmere, "MorvVossmere", "vossmere", "Vossmere Tuning Method", tw(7320 - 405), {8640, 6360},
+         {"- no limit on the range of tuning constants which may be used"}},
+        {&Morv::HelpIMC, "MorvIMC", "imc", "IMC Tuning Method", tw(7320 - 405), {8640, 6360},
+         {"The resulting tuning can be known as 'IMC' (internal model control) or 'lambda' tuning. The tuning "
+          "equations, depending on the developer, vary slightly but those used here are shown below."}},
+        {&Morv::HelpSmithMurrill, "MorvSM", "sm", "Smith, Murrill et al Tuning Method", tw(7320 - 405), {8640, 6360},
+         {"SP change (Rovira, Murrill and Smith)", "load change (Lopez, Miller, Smith and Murrill)", "A", "B", "ITAE",
+          "P + I", "0.902", "-0.985", "1.006"}},
+        {&Morv::HelpCC, "MorvCC", "cc", "Cohen-Coon Tuning Method", tw(7320 - 405), {8640, 6360},
+         {"Kc", "Ti", "Td", "P only", "P + I", "PID"}},
+        {&Morv::HelpZNopen, "MorvZNopen", "znopen", "Ziegler-Nichols (open loop) Tuning Method", tw(7320 - 405),
+         {8640, 6360}, {"originally published", "self- regulating", "integrating"}},
+        {&Morv::HelpZNclosed, "MorvZNclosed", "znclosed", "Ziegler-Nichols (closed loop) Tuning Method",
+         tw(7320 - 405), {8640, 6360}, {"self-regulating process", "integrating process"}},
+    };
+    return cases;
+}
+
+std::vector<std::string> LabelTexts(const QWidget* window)
+{
+    std::vector<std::string> texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts.push_back(label->text().toStdString());
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class HelpWindowsTest : public ::testing::Test {
+protected:
+    ScriptedPlatform scripted;
+    Morv window{scripted.platform()};
+
+    QWidget* Open(MenuItem Morv::*item)
+    {
+        (window.*item).action()->trigger();
+        QApplication::processEvents();
+        for (const HelpCase& c : HelpCases())
+            if (c.item == item)
+                return window.LoadedWindows.find(QString::fromLatin1(c.name));
+        return nullptr;
+    }
+
+    static QPushButton* Close(QWidget* help) { return help->findChild<QPushButton*>(QStringLiteral("cmdClose")); }
+};
+
+TEST_F(HelpWindowsTest, EachHelpItemShowsItsWindowBesideTheMainWindowAndCloseUnloadsIt)
+{
+    window.show();
+    QDir().mkpath(MORVEX_SHOTS_DIR);
+    for (const HelpCase& c : HelpCases()) {
+        SCOPED_TRACE(c.name);
+        QPointer<QWidget> help = Open(c.item);
+        ASSERT_TRUE(help);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_FALSE(help->isModal());
+        EXPECT_TRUE(window.isEnabled());
+        EXPECT_EQ(help->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(help->pos(), QPoint(0, 0));
+        EXPECT_EQ(help->size(), QSize(tw(9720 - 120), c.clientHeight));
+        EXPECT_FALSE(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        const std::vector<std::string> texts = LabelTexts(help);
+        for (const char* text : c.texts)
+            EXPECT_TRUE(Contains(texts, text)) << text;
+        QPushButton* close = Close(help);
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), "Close");
+        EXPECT_EQ(close->geometry(), TwipsRect(c.closePlace.x(), c.closePlace.y(), 855, 375));
+        EXPECT_TRUE(help->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/help-%1.png").arg(QLatin1String(c.shot))));
+
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(window.LoadedWindows.isLoaded(QString::fromLatin1(c.name)));
+        EXPECT_FALSE(help && help->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(help);
+    }
+}
+
+TEST_F(HelpWindowsTest, AShownWindowIsNotLoadedAgainAndAReopenedOneStartsAtTheTopLeft)
+{
+    QWidget* first = Open(&Morv::HelpAlgorithm);
+    first->move(200, 150);
+    EXPECT_EQ(Open(&Morv::HelpAlgorithm), first);
+    EXPECT_EQ(first->pos(), QPoint(200, 150));
+
+    Close(first)->click();
+    QWidget* second = Open(&Morv::HelpAlgorithm);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->pos(), QPoint(0, 0));
+}
+
+TEST_F(HelpWindowsTest, EscapeClosesEveryWindowAndOnlyTheOwnMethodsHasATitleBarClose)
+{
+    for (const HelpCase& c : HelpCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget* help = Open(c.item);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(bool(help->windowFlags() & Qt::WindowCloseButtonHint), c.item == &Morv::HelpVossmere);
+        QTest::keyClick(Close(help), Qt::Key_Escape);
+        EXPECT_FALSE(window.LoadedWindows.isLoaded(QString::fromLatin1(c.name)));
+    }
+    QWidget* vossmere = Open(&Morv::HelpVossmere);
+    vossmere->close(); // the title-bar close
+    EXPECT_FALSE(window.LoadedWindows.isLoaded(QStringLiteral("MorvVossmere")));
+    EXPECT_FALSE(vossmere->isVisible());
+}
+
+TEST_F(HelpWindowsTest, ProcessNeverShowsItsLastButton)
+{
+    QWidget* help = Open(&Morv::HelpProcess);
+    auto* last = help->findChild<QPushButton*>(QStringLiteral("cmdLast"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isHidden());
+    Open(&Morv::HelpProcess);
+    EXPECT_TRUE(last->isHidden());
+}
+
+TEST_F(HelpWindowsTest, MainWindowCloseUnloadsTheOpenHelpWindowsAndTheMenuStaysUsableWhileTuning)
+{
+    window.EnterBusyState();
+    EXPECT_TRUE(window.Help->isEnabled());
+    EXPECT_TRUE(window.HelpCriteria.action()->isEnabled());
+    QPointer<QWidget> criteria = Open(&Morv::HelpCriteria);
+    QPointer<QWidget> imc = Open(&Morv::HelpIMC);
+    EXPECT_TRUE(criteria && imc);
+    window.LeaveBusyState();
+
+    window.cmdClose->click();
+    EXPECT_TRUE(scripted.app->isEnding());
+    for (const HelpCase& c : HelpCases())
+        EXPECT_FALSE(window.LoadedWindows.isLoaded(QString::fromLatin1(c.name))) << c.name;
+    EXPECT_FALSE(criteria && criteria->isVisible());
+    EXPECT_FALSE(imc && imc->isVisible());
+}
+
+} // namespace
