@@ -1,5 +1,7 @@
 #include "trend/sim/ControlSystemEmulations.h"
 
+#include "model/EnumOrder.h"
+
 #include <array>
 #include <utility>
 
@@ -9,8 +11,10 @@ namespace {
 
 using enum ControlSystemType;
 
+using EmulationRow = std::pair<ControlSystemType, TrendEmulation>;
+
 // In the order the plot tests the System items, which is the order of ControlSystemType.
-constexpr std::array<std::pair<ControlSystemType, TrendEmulation>, 14> Emulations{{
+constexpr std::array<EmulationRow, 14> Emulations{{
     {Standard, &StandardController},
     {ABBMOD300, &ABBMOD300controller},
     {ABB800xA, &ABB800xAController},
@@ -27,15 +31,8 @@ constexpr std::array<std::pair<ControlSystemType, TrendEmulation>, 14> Emulation
     {Yokogawa, &YokogawaController},
 }};
 
-constexpr bool IndexedBySystem()
-{
-    for (std::size_t i = 0; i < Emulations.size(); ++i) {
-        if (static_cast<std::size_t>(Emulations[i].first) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(IndexedBySystem(), "one emulation per system, in the order of ControlSystemType");
+static_assert(InEnumOrder(Emulations, &EmulationRow::first),
+              "one emulation per system, in the order of ControlSystemType");
 
 } // namespace
 

@@ -5,6 +5,8 @@
 // from the main window's where their windows' rules differ (the TDC2000 coefficient and bases).
 #include "trend/window/MorvTrnd.h"
 
+#include "mainwindow/BasisRestriction.h"
+#include "model/EnumOrder.h"
 #include "trend/window/MorvTrndItemGroups.h"
 
 #include <QLabel>
@@ -92,15 +94,7 @@ constexpr std::array<TrendPreset, 14> Presets{{
     {Yokogawa, FromSeries, Ideal, {E, D, AsIs}, Both, OnPVOnly, NoIOnly, false, A, Kept, LeftAlone, false, false},
 }};
 
-constexpr bool IndexedBySystem()
-{
-    for (std::size_t i = 0; i < Presets.size(); ++i) {
-        if (static_cast<std::size_t>(Presets[i].system) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(IndexedBySystem(), "one preset per system, in the order of ControlSystemType");
+static_assert(InEnumOrder(Presets, &TrendPreset::system), "one preset per system, in the order of ControlSystemType");
 
 using Handler = void (MorvTrnd::*)();
 
@@ -126,19 +120,6 @@ constexpr std::array<CoefficientControls, CoefficientBoxCount> CoefficientContro
     {&MorvTrnd::txtTdf, &MorvTrnd::lblTdf},
     {&MorvTrnd::txtDiffGain, &MorvTrnd::lblDiffGain},
 }};
-
-void RestrictBasis(MorvTrnd& window, const TrendItemGroup<2>& items, BasisAllowed allowed,
-                   const std::array<Handler, 2>& handlers)
-{
-    if (allowed == Both) {
-        EnableItems(window, items, {true, true});
-        return;
-    }
-    const ActionBasis only = allowed == OnErrorOnly ? ActionBasis::OnError : ActionBasis::OnPV;
-    if (!(window.*items[static_cast<std::size_t>(only)]).isChecked())
-        (window.*handlers[static_cast<std::size_t>(only)])();
-    EnableItems(window, items, {only == ActionBasis::OnError, only == ActionBasis::OnPV});
-}
 
 void ApplyCoefficientBox(MorvTrnd& window, const TrendPreset& preset)
 {
