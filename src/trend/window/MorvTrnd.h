@@ -3,7 +3,10 @@
 // pictures of a simulated run. Controls, menus and handlers keep the names the rest of the
 // system knows them by. The window is loaded by the first "Copy to trend" and unloaded by its
 // "Close"; its variables outlive it (TrendWindowVariables).
+#include "display/CoefficientChecks.h"
+#include "display/KeyFilter.h"
 #include "mainwindow/MenuItem.h"
+#include "trend/sim/PlotRangeChecks.h"
 #include "trend/sim/TraceColours.h"
 #include "trend/sim/TrendWindowVariables.h"
 
@@ -13,6 +16,7 @@
 #include <QWindow>
 
 #include <array>
+#include <string_view>
 
 class Morv;
 class QLabel;
@@ -135,6 +139,17 @@ public:
     void Form_MouseMove();
     void cmdClose_Click();
     void TraceItem_Click(morvex::TrendTrace trace, std::size_t column);
+    // Reads the model, noise, scan interval, tuning and algorithm back from the main window
+    // (MorvTrndRestore.cpp).
+    void cmdRestore_Click();
+
+    // ---- Entry boxes (MorvTrndEntryFields.cpp) -------------------------------------------------
+    // A refused key beeps and is dropped (KeyAscii set to 0).
+    void KeyPress(morvex::KeyFilter filter, int& KeyAscii);
+    // On leaving a coefficient box: its range; VD's range belongs to the checked System item.
+    void CheckCoefficient(QLineEdit* box, morvex::CheckedEntry entry);
+    // On leaving a box of a plot range or of the time axis: the order of the pair's ends.
+    void CheckOrder(morvex::OrderedBox box);
 
 protected:
     // The window has no close box; a close request from the window system acts as "Close".
@@ -146,6 +161,8 @@ private:
     void buildMenus();
     void attachPointerHandlers();
     void attachTraceItems();
+    void attachEntryBoxes();
+    void Refuse(QLineEdit* box, const QString& title, std::string_view message);
     // Form_Activate runs when the window becomes active coming from the main window or a help
     // window, not when one of its own message boxes closes or the user comes back from another
     // program.
@@ -153,6 +170,7 @@ private:
     void setTwipsGeometry(int left, int top, int width, int height);
 
     Morv& main_;
+    morvex::BoxEvents* boxEvents_ = nullptr;
     QPointer<QWindow> lastActiveWindow_;
     int left_ = 0;
     int top_ = 0;
