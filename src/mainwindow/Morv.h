@@ -329,6 +329,8 @@ public:
     void LeaveBusyState();
     // Ends a request whose search failed: the window is usable again and "Unexpected error" shown.
     void ReportUnexpectedError();
+    // Ends a search without a result: the window is usable again, the copy buttons stay disabled.
+    void EndFailedSearch();
 
     // ---- Copy to a host plant window (src/hostcopy/window) --------------------------------------
     // The host plant window this one copies to; none in the program itself. Without one, "Copy to

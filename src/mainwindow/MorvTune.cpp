@@ -87,6 +87,13 @@ void Morv::LeaveBusyState()
 // may be that of an abandoned or an earlier search.
 void Morv::ReportUnexpectedError()
 {
+    EndFailedSearch();
+    platform_.dialogs->inform(QStringLiteral("Morvex failure"), QStringLiteral("Unexpected error"),
+                              MessageIcon::Critical);
+}
+
+void Morv::EndFailedSearch()
+{
     picDisplay->setEnabled(true);
     cmdTune->setEnabled(true);
     cmdClose->setEnabled(true);
@@ -94,8 +101,6 @@ void Morv::ReportUnexpectedError()
     cmdStop->setEnabled(false);
     Tag = QStringLiteral("Stop");
     unsetCursor();
-    platform_.dialogs->inform(QStringLiteral("Morvex failure"), QStringLiteral("Unexpected error"),
-                              MessageIcon::Critical);
 }
 
 void Morv::cmdStop_Click()

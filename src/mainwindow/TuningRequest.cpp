@@ -15,9 +15,13 @@
 #include "mainwindow/MorvSnapshotBoxes.h"
 #include "mainwindow/BoxValues.h"
 #include "model/ArithmeticFault.h"
+#include "model/ControllerSteps.h"
+#include "model/ModelRun.h"
 #include "platform/Colours.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace morvex {
 namespace {
@@ -169,7 +173,14 @@ private:
     {
         w_.EnterBusyState();
         PrepareSetUp();
-        RunSearch();
+        if (!RunSearch()) {
+            w_.EndFailedSearch();
+            for (QLineEdit* box : {w_.txtKc, w_.txtTi, w_.txtTd, w_.txtPenalty, w_.txtMVovershoot, w_.txtPVovershoot})
+                box->clear();
+            Refuse(QStringLiteral("Every trial of the search diverged: the derivative lag is unstable.\r"
+                                  "Raise minimum Td and tune again."));
+            return;
+        }
         Finish();
     }
 
@@ -186,7 +197,8 @@ private:
         w_.platform().yield();
     }
 
-    void RunSearch()
+    // False when no trial of the search stayed within the range of a double.
+    bool RunSearch()
     {
         const TuningResult& start = w_.TuningResult;
         if (start.KcIsMaximum)
@@ -202,15 +214,24 @@ private:
             return w_.Tag == QLatin1String("Stop");
         };
         const SearchSettings limits{ValueOf(w_.txtToleranceRequired), ValueOf(w_.txtMaxIterations)};
+        // A stored Td below where the system's own derivative lag settles would start the search
+        // among diverging trials only, and the way out would drag Kc and Ti far off with it.
+        double startTd = start.TuningTd;
+        if (settings_.iteration == IterationMode::IterateAutoStart)
+            startTd = std::max(startTd, LeastFollowingTd(settings_.system, settings_.controller.actions,
+                                                         w_.SimulationSetup.ScanInterval));
         const SearchOutcome outcome =
-            NelderMeadSearch({start.TuningKc, start.TuningTi, start.TuningTd}, limits, modelRun, onIteration, w_.BestTuning);
+            NelderMeadSearch({start.TuningKc, start.TuningTi, startTd}, limits, modelRun, onIteration, w_.BestTuning);
         if (!outcome.Stopped)
             MarkReached(w_.txtMaxIterations, outcome.IterationLimitReached);
 
         const BestTuning& best = w_.BestTuning;
+        if (!(best.BestPenalty < InfeasiblePenalty))
+            return false;
         w_.TuningResult = {best.BestKc, false, best.BestTi, best.BestTd};
         w_.EstimatedOvershoots = OvershootsOfBest(best, settings_, ValueOf(w_.txtKp));
         SetText(w_.txtPenalty, FormatNumber(best.BestPenalty, "#.0000000 E+00#"));
+        return true;
     }
 
     void Finish()

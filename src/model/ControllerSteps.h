@@ -44,6 +44,16 @@ inline constexpr std::array<ControllerStep, 14> StepOfSystem = {
     &YokogawaControllerStep,           // Yokogawa
 };
 
+// The least Td (minutes) at which the system's derivative lag follows its input without
+// overshoot, 0 where no lag of the system depends on Td alone. The Eurotherm lag diverges below
+// half of it, so a search started there sees nothing but diverging trials.
+inline double LeastFollowingTd(ControlSystemType system, ActionsIncluded actions, double scanInterval)
+{
+    if (system != ControlSystemType::Eurotherm || actions != ActionsIncluded::PID)
+        return 0;
+    return scanInterval / 60; // a lag weight ts/(60*Td) of 1
+}
+
 // The step of a control system.
 inline ControllerStep ControllerStepFor(ControlSystemType system)
 {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -98,6 +99,18 @@ ControllerParameters ParametersOf(const ModelRunInputs& inputs, const Simulation
     return p;
 }
 
+// Above what a run that stays in range scores in practice, and ordered among diverging runs by how
+// early they diverge: a run that leaves the range of a double at scan k after charging
+// `chargedBefore` has left it a fraction log(chargedBefore)/log(largest double) of a scan earlier,
+// since the clamp charge of its last scans grows with the output. So the search walks towards
+// later divergence, out of the diverging region, instead of seeing one flat value.
+double DivergedPenalty(std::int32_t k, std::int32_t scanCount, double chargedBefore)
+{
+    const double earlier = chargedBefore > 1 ? std::min(1.0, std::log(chargedBefore) / std::log(DBL_MAX)) : 0;
+    const double scansLeft = scanCount - k + earlier;
+    return InfeasiblePenalty * (1 + scansLeft / std::max(scanCount, 1));
+}
+
 // A value at a clamp is left alone; beyond it, the value is clamped and charged per unit.
 double Clamp(double value, double min, double max, double& penalty)
 {
@@ -128,7 +141,7 @@ struct ScanMeasures {
     double penalty = 0;
     double MVovershoot = 0;
     double PVovershoot = 0;
-    bool outOfRange = false;
+    std::int32_t divergedAt = 0; // the scan whose output left the range of a double
 };
 
 // Calls f with both flags as compile-time constants, so that the code f compiles for each
@@ -179,14 +192,14 @@ template <ControllerStep Step>
     double penalty = 0;
     double MVovershoot = 0;
     double PVovershoot = 0;
-    bool outOfRange = false;
+    std::int32_t divergedAt = 0;
 
     try {
         WithFlags(loop.selfRegulating, loop.settling, [&](auto selfRegulating, auto settling) {
             for (std::int32_t k = 1; k <= setup.ScanCount; ++k) {
                 Step(p, c);
                 if (!std::isfinite(c.ControllerOutput)) {
-                    outOfRange = true;
+                    divergedAt = k;
                     break;
                 }
                 const double u = Clamp(c.ControllerOutput, setup.OutputMin, setup.OutputMax, penalty);
@@ -261,7 +274,7 @@ template <ControllerStep Step>
     }
     state.controller = c;
     state.DeadtimeBufferIndex = index;
-    return {penalty, MVovershoot, PVovershoot, outOfRange};
+    return {penalty, MVovershoot, PVovershoot, divergedAt};
 }
 
 using ScanLoopOfStep = ScanMeasures (*)(const ScanLoop&, const ControllerParameters&, SimulationState&);
@@ -309,6 +322,8 @@ ModelRunResult ModelRun(const ModelRunInputs& inputs, const SimulationSetup& set
     double penalty = scans.penalty;
     double MVovershoot = scans.MVovershoot;
     const double PVovershoot = scans.PVovershoot;
+    if (scans.divergedAt > 0)
+        return {DivergedPenalty(scans.divergedAt, setup.ScanCount, penalty), MVovershoot, PVovershoot, G};
 
     if (!selfRegulating && !changeSP)
         MVovershoot *= 100;
@@ -316,8 +331,8 @@ ModelRunResult ModelRun(const ModelRunInputs& inputs, const SimulationSetup& set
                           state.MVovershootLimit, state.PVovershootLimit);
     if (inputs.RangePenalties)
         AddRangePenalties(penalty, settings.controller.actions, KcTrial, TiTrial, TdTrial, limits);
-    if (scans.outOfRange || !(penalty <= InfeasiblePenalty))
-        penalty = InfeasiblePenalty;
+    if (!std::isfinite(penalty))
+        penalty = DivergedPenalty(setup.ScanCount, setup.ScanCount, penalty);
     return {penalty, MVovershoot, PVovershoot, G};
 }
 

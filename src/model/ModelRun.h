@@ -9,8 +9,9 @@
 
 namespace morvex {
 
-// The penalty of a run whose values leave the range of a double (a diverging derivative lag):
-// the largest penalty a run returns, so that the search steps away from such a trial.
+// The least penalty of a run whose values leave the range of a double (a diverging derivative
+// lag); such runs score up to twice this, the earlier they diverge the more, so that the search
+// steps away from them. A finite run keeps its own penalty, however large.
 inline constexpr double InfeasiblePenalty = 1e300;
 
 struct ModelRunResult {

@@ -163,15 +163,19 @@ TEST(ModelRunSystems, NoRunDependsOnTheRunBefore)
 }
 
 // Scan interval raised to 6 s by the lag: Td below ts/120 min makes the Eurotherm derivative lag
-// diverge until its values leave the range of a double.
-TEST(ModelRunSystems, ARunWhoseValuesLeaveTheRangeOfADoubleIsInfeasible)
+// diverge until its values leave the range of a double. Such runs score above every run that stays
+// in range, and the earlier they diverge (the smaller Td), the higher, so that a search can walk out.
+TEST(ModelRunSystems, RunsThatLeaveTheRangeOfADoubleScoreAboveTheRestByHowEarlyTheyDiverge)
 {
     WorkedExample example(2, 2);
     ASSERT_EQ(example.setup.ScanInterval, 6);
-    for (double Td : {0.0, 0.01, 0.04}) {
+    double previous = 2 * InfeasiblePenalty;
+    for (double Td : {0.0, 0.011, 0.02, 0.03, 0.04}) {
         SCOPED_TRACE(Td);
         const ModelRunResult run = example.Run(ControlSystemType::Eurotherm, Form(Ideal, OnE, OnPV), 2, 5, Td);
-        EXPECT_EQ(run.PenaltyTrial, InfeasiblePenalty);
+        EXPECT_GE(run.PenaltyTrial, InfeasiblePenalty);
+        EXPECT_LT(run.PenaltyTrial, previous);
+        previous = run.PenaltyTrial;
         EXPECT_TRUE(std::isfinite(run.MVovershootTrial));
         EXPECT_TRUE(std::isfinite(run.PVovershootTrial));
     }

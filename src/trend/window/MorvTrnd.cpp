@@ -38,7 +38,7 @@ bool ActivatesTrendWindow(const QWindow* window)
 
 MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
     : QMainWindow(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      TraceColour(variables.TraceColour), main_(main)
+      TraceColour(variables.TraceColour), RunState(*variables.RunState), main_(main)
 {
     // The flags above: title only, with no system menu, no minimise, maximise or close box.
     setObjectName(QString::fromLatin1(WindowName));
@@ -58,6 +58,7 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
     attachPointerHandlers();
     attachTraceItems();
     attachEntryBoxes();
+    attachSettingsItems();
     attachActivation();
 
     Form_Load();

@@ -61,7 +61,7 @@ TEST_F(CopyToTrendTest, RefusalsPutTheFocusOnTheirControlAndCopyNothing)
         window.txtTheta->setText("1");
         window.txtTau->setText("4");
         window.txtTs->setText("1");
-        RecordAsTuned(window);
+        RecordTuning(window);
         c.change(window);
         window.cmdTrend->click();
 
@@ -166,7 +166,7 @@ TEST_F(CopyToTrendTest, ProposesTheRunLengthAndMVRangeOnlyWhileTheWindowIsNotSho
         window.txtTheta->setText(c.theta);
         window.txtTau->setText(c.tau);
         window.txtTs->setText(c.ts);
-        RecordAsTuned(window);
+        RecordTuning(window);
         MorvTrnd* trend = ClickCopyToTrend(window);
         ASSERT_TRUE(trend) << c.tau;
         EXPECT_EQ(window.SimulationSetup.RunLength, c.runLength) << c.tau;
@@ -360,7 +360,7 @@ TEST_F(CopyToTrendTest, HandsOverEveryMarkEnabledStateAndBoxOfTheMainWindow)
         window.txtKc->setText("1.5");
         window.txtTi->setText("2.5");
         window.txtTd->setText("0.5");
-        RecordAsTuned(window);
+        RecordTuning(window);
         platform.dialogs->whileShown = [&](const Message& m) { ADD_FAILURE() << m.text.toStdString(); };
         MorvTrnd* trend = ClickCopyToTrend(window);
         ASSERT_TRUE(trend) << scenario.name;

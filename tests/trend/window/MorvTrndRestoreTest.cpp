@@ -78,7 +78,7 @@ TEST_F(MorvTrndRestoreTest, ReadsBackOnlyTheBoxesTheTrendWindowsSettingsUse)
         window.txtTheta->setText("1");
         window.txtTau->setText(c.integrating ? "" : "4");
         window.txtTs->setText("1");
-        RecordAsTuned(window);
+        RecordTuning(window);
         MorvTrnd* trend = ClickCopyToTrend(window);
         ASSERT_TRUE(trend) << c.name;
         window.txtKc->setText("2.5");

@@ -16,7 +16,7 @@
 #include <vector>
 
 // The main window's settings and boxes recorded as the last tuning, and "Copy to trend" enabled.
-inline void RecordAsTuned(Morv& window)
+inline void RecordTuning(Morv& window)
 {
     morvex::RecordTuningSnapshot(window.CheckedSettings(), morvex::SnapshotBoxesOf(window), window.TuningSnapshot);
     window.cmdTrend->setEnabled(true);
@@ -48,7 +48,7 @@ protected:
         RecordAsTuned();
     }
 
-    void RecordAsTuned() { ::RecordAsTuned(main); }
+    void RecordAsTuned() { RecordTuning(main); }
     MorvTrnd* CopyToTrend() { return ClickCopyToTrend(main); }
 
     MorvTrnd* Trend() const
