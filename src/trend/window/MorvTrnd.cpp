@@ -38,7 +38,7 @@ bool ActivatesTrendWindow(const QWindow* window)
 
 MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
     : QMainWindow(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      TraceColour(variables.TraceColour), main_(main)
+      TraceColour(variables.TraceColour), RunState(*variables.RunState), main_(main)
 {
     // The flags above: title only, with no system menu, no minimise, maximise or close box.
     setObjectName(QString::fromLatin1(WindowName));
@@ -57,6 +57,7 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
     connect(cmdClose, &QPushButton::clicked, this, &MorvTrnd::cmdClose_Click);
     attachPointerHandlers();
     attachTraceItems();
+    attachSettingsItems();
     attachActivation();
 
     Form_Load();

@@ -4,6 +4,7 @@
 // system knows them by. The window is loaded by the first "Copy to trend" and unloaded by its
 // "Close"; its variables outlive it (TrendWindowVariables).
 #include "mainwindow/MenuItem.h"
+#include "model/SystemPreset.h"
 #include "trend/sim/TraceColours.h"
 #include "trend/sim/TrendWindowVariables.h"
 
@@ -44,6 +45,8 @@ public:
     int Height() const { return height_; }
 
     morvex::TraceColours& TraceColour;
+    // What the plot and the controller emulations share, and the criteria of the last plot.
+    morvex::TrendRunState& RunState;
 
     // ---- Model, tuning and coefficient boxes ---------------------------------------------------
     QLineEdit* txtKp = nullptr;
@@ -136,6 +139,49 @@ public:
     void cmdClose_Click();
     void TraceItem_Click(morvex::TrendTrace trace, std::size_t column);
 
+    // The System items put their control system's preset in force (MorvTrndPresets.cpp).
+    void Standard_Click();
+    void ABBMOD300_Click();
+    void ABB800xA_Click();
+    void Emerson_Click();
+    void Eurotherm_Click();
+    void Foxboro_Click();
+    void Contronic_Click();
+    void Melody_Click();
+    void HoneywellTDC2000_Click();
+    void HoneywellAM_Click();
+    void HoneywellHPM_Click();
+    void Siemens_Click();
+    void Valmet_Click();
+    void Yokogawa_Click();
+    // Algorithm, Disturbance and Criterion items (MorvTrndAlgorithm.cpp); PI and P only have none.
+    void NonInteractive_Click();
+    void Interactive_Click();
+    void Parallel_Click();
+    void ProportionalOnError_Click();
+    void ProportionalOnPV_Click();
+    void DerivativeOnError_Click();
+    void DerivativeOnPV_Click();
+    void PID_Click();
+    void Ionly_Click();
+    void ChangeSP_Click();
+    void ChangeLoad_Click();
+    void IAE_Click();
+    void ISE_Click();
+    void ITAE_Click();
+    void ITSE_Click();
+    void SettlingTime_Click();
+    void DecayRatio_Click();
+    // Units items (MorvTrndUnits.cpp).
+    void Gain_Click();
+    void PB_Click();
+    void TiMinutes_Click();
+    void TiRepeats_Click();
+    void TiSeconds_Click();
+    void TdMinutes_Click();
+    void TdRepeats_Click();
+    void TdSeconds_Click();
+
 protected:
     // The window has no close box; a close request from the window system acts as "Close".
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +192,10 @@ private:
     void buildMenus();
     void attachPointerHandlers();
     void attachTraceItems();
+    void attachSettingsItems();
+    void ApplyPreset(morvex::ControlSystemType system);
+    void ApplyUnit(morvex::UnitItem item);
+    void ShowCriterion(morvex::TuningCriterion criterion);
     // Form_Activate runs when the window becomes active coming from the main window or a help
     // window, not when one of its own message boxes closes or the user comes back from another
     // program.
