@@ -45,10 +45,10 @@ inline constexpr Shape PID_int_load_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.71, 15, {}, true},
-    // The runs all six tables share: the gain falls along each row; down each column it falls
-    // and Td/τ and Ti/τ rise, but the optimum is rugged on the model there, and forcing these
-    // runs flattens the columns into tunings far from it: they are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column, where
+    // Td/τ and Ti/τ rise; but the optimum's Ti/τ and Td/τ are rugged on the model there, and
+    // forcing their runs flattens the columns into tunings far from it: they are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -92,11 +92,11 @@ inline constexpr Shape PID_int_SP_PonE_DonE_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 5.18, 15, {}, true},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0.01, 7.39},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -142,11 +142,13 @@ inline constexpr Shape PID_int_SP_PonE_DonPV_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.43, 15, {}, true},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0.01, 5.06},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0.75},
+    // ... and in the last column but into and out of the stated cell far from its neighbours.
+    {Table::Kc, Rule::NeverRises, 0, 10, 1, 1, 0, 0, "1.7 1.8"},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -188,13 +190,15 @@ inline constexpr Shape PID_int_SP_PonPV_DonE_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.68, 15, {}, true},
-    {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.59},
-    {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The optimum on the model, whose PV overshoot nothing limits, goes beyond these bounds at
+    // the last scan interval: reported only.
+    {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.59, {}, true},
+    {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -238,11 +242,11 @@ inline constexpr Shape PID_int_SP_PonPV_DonPV_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.4, 15, {}, true},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.72},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},

@@ -52,11 +52,12 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
 
     buildMenus();
     buildControls();
-    PlaceWindow(this, 0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &MorvTrnd::cmdClose_Click);
+    connect(cmdRestore, &QPushButton::clicked, this, &MorvTrnd::cmdRestore_Click);
     attachPointerHandlers();
     attachTraceItems();
+    attachEntryBoxes();
     attachSettingsItems();
     attachActivation();
 

@@ -3,7 +3,10 @@
 // pictures of a simulated run. Controls, menus and handlers keep the names the rest of the
 // system knows them by. The window is loaded by the first "Copy to trend" and unloaded by its
 // "Close"; its variables outlive it (TrendWindowVariables).
+#include "display/CoefficientChecks.h"
+#include "display/KeyFilter.h"
 #include "mainwindow/MenuItem.h"
+#include "trend/sim/PlotRangeChecks.h"
 #include "model/SystemPreset.h"
 #include "trend/sim/TraceColours.h"
 #include "trend/sim/TrendWindowVariables.h"
@@ -14,6 +17,7 @@
 #include <QWindow>
 
 #include <array>
+#include <string_view>
 
 class Morv;
 class QLabel;
@@ -138,6 +142,17 @@ public:
     void Form_MouseMove();
     void cmdClose_Click();
     void TraceItem_Click(morvex::TrendTrace trace, std::size_t column);
+    // Reads the model, noise, scan interval, tuning and algorithm back from the main window
+    // (MorvTrndRestore.cpp).
+    void cmdRestore_Click();
+
+    // ---- Entry boxes (MorvTrndEntryFields.cpp) -------------------------------------------------
+    // A refused key beeps and is dropped (KeyAscii set to 0).
+    void KeyPress(morvex::KeyFilter filter, int& KeyAscii);
+    // On leaving a coefficient box: its range; VD's range belongs to the checked System item.
+    void CheckCoefficient(QLineEdit* box, morvex::CheckedEntry entry);
+    // On leaving a box of a plot range or of the time axis: the order of the pair's ends.
+    void CheckOrder(morvex::OrderedBox box);
 
     // The System items put their control system's preset in force (MorvTrndPresets.cpp).
     void Standard_Click();
@@ -192,6 +207,8 @@ private:
     void buildMenus();
     void attachPointerHandlers();
     void attachTraceItems();
+    void attachEntryBoxes();
+    void Refuse(QLineEdit* box, const QString& title, std::string_view message);
     void attachSettingsItems();
     void ApplyPreset(morvex::ControlSystemType system);
     void ApplyUnit(morvex::UnitItem item);
@@ -203,6 +220,7 @@ private:
     void setTwipsGeometry(int left, int top, int width, int height);
 
     Morv& main_;
+    morvex::BoxEvents* boxEvents_ = nullptr;
     QPointer<QWindow> lastActiveWindow_;
     int left_ = 0;
     int top_ = 0;
