@@ -43,6 +43,8 @@ public:
         }
         case Rule::Count:
             return false; // counts follow from the stated cells and the bounds
+        case Rule::Reaches:
+            return MendReach(s, s.low) || MendReach(s, s.high);
         default:
             break;
         }
@@ -185,6 +187,26 @@ private:
         for (const Block& block : blocks)
             for (int n = 0; n < block.count; ++n)
                 put(k++, block.Mean());
+    }
+
+    // Where no cell holds the extreme of a stated range, the generated cell nearest to it takes it.
+    bool MendReach(const Shape& s, double extreme)
+    {
+        const given::Region g = given::RegionOf(s);
+        int row = 0, column = 0;
+        double nearest = HUGE_VAL;
+        for (int r = g.row0; r <= g.row1; ++r)
+            for (int c = g.column0; c <= g.column1; ++c) {
+                const double apart = std::abs(Get(s.table, r, c) - extreme);
+                if (apart == 0)
+                    return false;
+                if (!tables_.IsStated(s.table, r, c) && apart < nearest) {
+                    nearest = apart;
+                    row = r;
+                    column = c;
+                }
+            }
+        return row != 0 && Set(s.table, row, column, extreme);
     }
 
     // The value a step's far end takes (direction +1) or its near end (-1) to keep the shape.
