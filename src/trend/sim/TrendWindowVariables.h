@@ -3,11 +3,16 @@
 // window's "Close" discards only its controls, and loading it again sets only the colours of
 // SP, PV and MV back.
 #include "trend/sim/TraceColours.h"
+#include "trend/sim/TrendRunState.h"
+
+#include <memory>
 
 namespace morvex {
 
 struct TrendWindowVariables {
     TraceColours TraceColour{};
+    // What a plot and the controller emulations share, with the criteria of the last plot.
+    std::unique_ptr<TrendRunState> RunState = std::make_unique<TrendRunState>();
 };
 
 } // namespace morvex

@@ -38,7 +38,7 @@ bool ActivatesTrendWindow(const QWindow* window)
 
 MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
     : QMainWindow(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      TraceColour(variables.TraceColour), main_(main)
+      TraceColour(variables.TraceColour), main_(main), variables_(variables)
 {
     // The flags above: title only, with no system menu, no minimise, maximise or close box.
     setObjectName(QString::fromLatin1(WindowName));
@@ -55,6 +55,10 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
     PlaceWindow(this, 0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &MorvTrnd::cmdClose_Click);
+    connect(cmdPlot, &QPushButton::clicked, this, &MorvTrnd::cmdPlot_Click);
+    connect(cmdStop, &QPushButton::clicked, this, &MorvTrnd::cmdStop_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &MorvTrnd::cmdRefresh_Click);
+    attachPictureHandlers();
     attachPointerHandlers();
     attachTraceItems();
     attachActivation();

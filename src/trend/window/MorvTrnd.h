@@ -4,7 +4,10 @@
 // system knows them by. The window is loaded by the first "Copy to trend" and unloaded by its
 // "Close"; its variables outlive it (TrendWindowVariables).
 #include "mainwindow/MenuItem.h"
+#include "platform/Colours.h"
 #include "trend/sim/TraceColours.h"
+#include "trend/sim/TrendEmulation.h"
+#include "trend/sim/TrendPlotInputs.h"
 #include "trend/sim/TrendWindowVariables.h"
 
 #include <QMainWindow>
@@ -13,6 +16,7 @@
 #include <QWindow>
 
 #include <array>
+#include <optional>
 
 class Morv;
 class QLabel;
@@ -134,6 +138,13 @@ public:
     // The pointer over the window's background or one of the controls that share this handler.
     void Form_MouseMove();
     void cmdClose_Click();
+    // "Plot", "Stop" and "Refresh" (MorvTrndPlot.cpp).
+    void cmdPlot_Click();
+    void cmdStop_Click();
+    void cmdRefresh_Click();
+    // The pointer over a picture, at X, Y twips in it (MorvTrndReadout.cpp).
+    void picPV_MouseMove(int Button, int Shift, float X, float Y);
+    void picMV_MouseMove(int Button, int Shift, float X, float Y);
     void TraceItem_Click(morvex::TrendTrace trace, std::size_t column);
 
 protected:
@@ -152,7 +163,20 @@ private:
     void attachActivation();
     void setTwipsGeometry(int left, int top, int width, int height);
 
+    // What a plot reads of the window's boxes and check marks.
+    morvex::TrendAlgorithm CheckedAlgorithm() const;
+    morvex::TrendPlotInputs PlotInputs() const;
+    morvex::TrendLiveInputs LiveInputs() const;
+    QLineEdit* PlotBox(morvex::TrendPlotBox box) const;
+    std::array<std::optional<morvex::ColourCode>, morvex::TrendTraceCount> ShownColours() const;
+    // Disables what a running plot must not change, or enables it again.
+    void setPlotting(bool plotting);
+    void endPlot(const morvex::TrendRunState& s);
+    void attachPictureHandlers();
+    void showReadout(double X, double Y, const QLineEdit* upper, const QLineEdit* lower, double offset);
+
     Morv& main_;
+    morvex::TrendWindowVariables& variables_;
     QPointer<QWindow> lastActiveWindow_;
     int left_ = 0;
     int top_ = 0;

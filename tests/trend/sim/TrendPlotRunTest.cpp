@@ -40,8 +40,8 @@ TEST(TrendPlotRun, FirstSPSegmentRisesWithinTheFirstSubStep)
     TrendPlotRun r;
     r.run(c);
     const auto& first = r.sink.segments.front();
-    EXPECT_DOUBLE_EQ(first.yLast[TraceSP], 2520);
-    EXPECT_DOUBLE_EQ(first.y[TraceSP], 1320);
+    EXPECT_DOUBLE_EQ(first.yLast[Index(TrendTrace::SP)], 2520);
+    EXPECT_DOUBLE_EQ(first.y[Index(TrendTrace::SP)], 1320);
     EXPECT_DOUBLE_EQ(first.xLast, 0);
     EXPECT_NEAR(first.x, 7200.0 * 1.2 / 7290, 1e-9);
 }
@@ -87,7 +87,7 @@ TEST(TrendPlotRun, RangesBoundTheProcessInputAndValue)
     EXPECT_DOUBLE_EQ(r.plot.PVPeak, 80);
     double highestMV = 2520;
     for (const auto& segment : r.sink.segments)
-        highestMV = std::min(highestMV, segment.y[TraceMV]);
+        highestMV = std::min(highestMV, segment.y[Index(TrendTrace::MV)]);
     EXPECT_DOUBLE_EQ(highestMV, 120);
 }
 
@@ -131,8 +131,8 @@ TEST(TrendPlotRun, NoiseEntersTheMeasuredPVOnlyAndRepeatsFromAFreshGenerator)
     EXPECT_NE(first.state->TrendCriteria.IAE, quiet.state->TrendCriteria.IAE);
     const auto& end = first.sink.segments.back();
     const double PVy = TraceYOf(first.state->TrendPV, 0, 200);
-    EXPECT_NE(end.y[TracePV], PVy);
-    EXPECT_DOUBLE_EQ(quiet.sink.segments.back().y[TracePV], TraceYOf(quiet.state->TrendPV, 0, 200));
+    EXPECT_NE(end.y[Index(TrendTrace::PV)], PVy);
+    EXPECT_DOUBLE_EQ(quiet.sink.segments.back().y[Index(TrendTrace::PV)], TraceYOf(quiet.state->TrendPV, 0, 200));
 }
 
 TEST(TrendNoise, TwelveUniformsMakeANearNormalDeviate)
