@@ -54,7 +54,7 @@ void Search(benchmark::State& bench, SearchCase c)
         fastest = std::min(fastest, Clock::now() - start);
     }
     // The fastest search, which other work on the machine disturbs least.
-    bench.counters["fastest"] = std::chrono::duration<double>(fastest).count();
+    bench.counters["fastest ms"] = std::chrono::duration<double, std::milli>(fastest).count();
     bench.counters["model runs"] = outcome.ModelRuns;
     bench.counters["iterations"] = outcome.IterationCount;
     bench.counters["per run"] = benchmark::Counter(outcome.ModelRuns, benchmark::Counter::kIsIterationInvariantRate

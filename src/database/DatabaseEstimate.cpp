@@ -10,13 +10,16 @@ namespace {
 
 // Far beyond the grid the extrapolated logarithm of the loop gain can leave the range of a
 // double; the gain then takes the largest the search allows, as the integrating estimate does
-// for a zero effective deadtime.
-double GainFromLogarithm(double v, double Kp, double KcMax)
+// for a zero effective deadtime, or, where it would come out as 0 by underflow, the smallest:
+// a gain of 0 is no controller at all.
+double GainFromLogarithm(double v, double Kp, const SearchLimits& limits)
 {
     if (v > std::log(std::numeric_limits<double>::max()))
-        return KcMax;
+        return limits.KcMax;
     const double gain = std::exp(v) / Kp;
-    return std::isfinite(gain) ? gain : KcMax;
+    if (!std::isfinite(gain))
+        return limits.KcMax;
+    return gain == 0 ? limits.KcMin : gain;
 }
 
 } // namespace
@@ -45,7 +48,7 @@ std::optional<TuningEstimate> DatabaseEstimate(const TuningDatabase& database,
 
     TuningEstimate estimate;
     if (usesKc)
-        estimate.tuning.TuningKc = GainFromLogarithm(*logGain, input.Kp, limits.KcMax);
+        estimate.tuning.TuningKc = GainFromLogarithm(*logGain, input.Kp, limits);
     estimate.tuning.TuningTi = input.Tau * *ti;
     estimate.tuning.TuningTd = input.Tau * *td;
     estimate.overshoots.MV = *mv;

@@ -1,6 +1,6 @@
 #pragma once
-// The radio groups of the main window's settings menus, each indexed by its setting's enum, and
-// the marks of a group moved through them.
+// The radio groups of the main window's settings menus, each indexed by its setting's enum.
+#include "mainwindow/ItemGroup.h"
 #include "mainwindow/Morv.h"
 #include "model/Settings.h"
 #include "model/SystemPreset.h"
@@ -11,7 +11,7 @@
 namespace morvex {
 
 template <std::size_t N>
-using ItemGroup = std::array<MenuItem Morv::*, N>;
+using ItemGroup = ItemGroupOf<Morv, N>;
 
 inline constexpr ItemGroup<2> ProcessItems{&Morv::SelfRegulating, &Morv::Integrating};
 inline constexpr ItemGroup<14> SystemItems{
@@ -36,28 +36,5 @@ inline constexpr ItemGroup<3> TdItems{&Morv::TdMinutes, &Morv::TdRepeats, &Morv:
 inline constexpr ItemGroup<UnitItemCount> UnitItems{&Morv::Gain, &Morv::PB, &Morv::TiMinutes,
                                                     &Morv::TiRepeats, &Morv::TiSeconds, &Morv::TdMinutes,
                                                     &Morv::TdRepeats, &Morv::TdSeconds};
-
-// Checks the item of `which` and clears the others of its group.
-template <std::size_t N, typename Enum>
-void CheckOnly(Morv& window, const ItemGroup<N>& group, Enum which)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        (window.*group[i]).setChecked(i == static_cast<std::size_t>(which));
-}
-
-template <std::size_t N>
-void ClearMarks(Morv& window, const ItemGroup<N>& group)
-{
-    for (MenuItem Morv::*item : group)
-        (window.*item).setChecked(false);
-}
-
-// Enables the items whose flag is set and disables the others.
-template <std::size_t N>
-void EnableItems(Morv& window, const ItemGroup<N>& group, const std::array<bool, N>& enabled)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        (window.*group[i]).setEnabled(enabled[i]);
-}
 
 } // namespace morvex

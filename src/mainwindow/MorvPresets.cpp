@@ -3,6 +3,7 @@
 // system's coefficient box and puts the system's units in force.
 #include "mainwindow/Morv.h"
 
+#include "mainwindow/BasisRestriction.h"
 #include "mainwindow/MorvItemGroups.h"
 #include "mainwindow/MorvSettingsBoxes.h"
 
@@ -20,19 +21,6 @@ constexpr std::array<ItemHandler, 2> TypeHandlers{&Morv::NonInteractive_Click, &
 constexpr std::array<ItemHandler, 2> ProportionalHandlers{&Morv::ProportionalOnError_Click,
                                                           &Morv::ProportionalOnPV_Click};
 constexpr std::array<ItemHandler, 2> DerivativeHandlers{&Morv::DerivativeOnError_Click, &Morv::DerivativeOnPV_Click};
-
-void RestrictBasis(Morv& window, const ItemGroup<2>& items, BasisAllowed allowed,
-                   const std::array<ItemHandler, 2>& handlers)
-{
-    if (allowed == BasisAllowed::Both) {
-        EnableItems(window, items, {true, true});
-        return;
-    }
-    const ActionBasis only = allowed == BasisAllowed::OnErrorOnly ? ActionBasis::OnError : ActionBasis::OnPV;
-    if (!(window.*items[static_cast<std::size_t>(only)]).isChecked())
-        (window.*handlers[static_cast<std::size_t>(only)])();
-    EnableItems(window, items, {only == ActionBasis::OnError, only == ActionBasis::OnPV});
-}
 
 void ApplyCoefficientBox(Morv& window, const SystemPreset& preset)
 {

@@ -5,6 +5,7 @@
 #include "display/NumberText.h"
 #include "mainwindow/MorvItemGroups.h"
 #include "mainwindow/MorvSettingsBoxes.h"
+#include "mainwindow/UnitsQuestion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,15 +36,14 @@ constexpr std::array<UnitItemLayout, UnitItemCount> UnitItemLayouts{{
 struct ColumnLayout {
     QLineEdit* Morv::*result;
     std::array<QLabel*, 2> Morv::*labels;
-    const char* question;
     double keptZeroStandIn; // the kept limit that stands for a zero that cannot be inverted
 };
 
 // Indexed by LimitColumn.
 constexpr std::array<ColumnLayout, 3> ColumnLayouts{{
-    {&Morv::txtKc, &Morv::lblKc, "Do you want the controller gain currently", 10000},
-    {&Morv::txtTi, &Morv::lblTi, "Do you want the integral time currently", 200},
-    {&Morv::txtTd, &Morv::lblTd, "Do you want the derivative time currently", 100},
+    {&Morv::txtKc, &Morv::lblKc, 10000},
+    {&Morv::txtTi, &Morv::lblTi, 200},
+    {&Morv::txtTd, &Morv::lblTd, 100},
 }};
 
 std::optional<UnitItem> CheckedUnitItem(const Morv& window, LimitColumn column)
@@ -64,14 +64,6 @@ void CheckUnitItem(Morv& window, UnitItem item)
     }
 }
 
-bool AnswersYesToConvert(Morv& window, const ColumnLayout& column)
-{
-    const QString question = QString::fromUtf8(column.question)
-                             + QStringLiteral("\rdisplayed to be converted to the new units?");
-    return window.platform().dialogs->askYes(QStringLiteral("Units change"), question, MessageIcon::None,
-                                              MessageAnswer::Yes);
-}
-
 } // namespace
 
 void Morv::ApplyUnit(UnitItem item)
@@ -84,7 +76,7 @@ void Morv::ApplyUnit(UnitItem item)
         return;
 
     QLineEdit* result = this->*column.result;
-    if (!result->text().isEmpty() && AnswersYesToConvert(*this, column))
+    if (!result->text().isEmpty() && AnswersYesToConvert(*platform().dialogs, layout.column))
         result->setText(QString::fromStdString(
             ConvertResultText(oldUnit, layout.unit, result->text().toStdString())));
 

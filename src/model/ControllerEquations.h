@@ -5,6 +5,8 @@
 #include "model/ControllerParameters.h"
 #include "model/ControllerState.h"
 
+#include <cmath>
+
 namespace morvex {
 
 // Error and running sums of the scan.
@@ -57,6 +59,47 @@ inline double LagStep(double last, double x, double ts, double lag)
 inline double LeadStep(double f, double fLast, double ts, double lead)
 {
     return f + lead * (f - fLast) / ts;
+}
+
+// One scan of the derivative lead*s/(1 + lag*s) (both in seconds) by the backward difference:
+// `change` is the change of its input over the scan, `last` the derivative of the previous scan.
+inline double FilteredDerivativeStep(double last, double change, double ts, double lag, double lead)
+{
+    const double lagPlusScan = lag + ts;
+    const double stepped = last + lead * change / lagPlusScan;
+    return stepped - last * ts / lagPlusScan;
+}
+
+// One scan of a first-order lag stepped forward: it overshoots x once ts exceeds the lag and
+// diverges beyond twice the lag.
+inline double ForwardLagStep(double last, double x, double ts, double lag)
+{
+    return last + ts / lag * (x - last);
+}
+
+// One scan of the exact discrete first-order lag of `tfil` seconds; a tfil of 0 passes x.
+inline double ExponentialFilterStep(double filtered, double x, double ts, double tfil)
+{
+    if (tfil == 0)
+        return x;
+    const double a = std::exp(-ts / tfil);
+    return a * filtered + (1 - a) * x;
+}
+
+// A PV filter of filter time tf whose output is g1*y + g2*yLast + g3*x; the weights sum to 1,
+// and a tf of 0 passes x.
+struct SecondOrderFilterWeights {
+    double g1 = 0;
+    double g2 = 0;
+    double g3 = 0;
+
+    // The filter's next output from its last two outputs and its input.
+    double step(double y, double yLast, double x) const { return g1 * y + g2 * yLast + g3 * x; }
+};
+
+inline SecondOrderFilterWeights SecondOrderFilterWeightsOf(double tf, double ts)
+{
+    return {2 * tf / (tf + ts), -tf / (tf + 2 * ts), 2 * ts * ts / ((tf + ts) * (tf + 2 * ts))};
 }
 
 // Backward-difference lead-lag (1 + lead*s)/(1 + lag*s), both in seconds: leaves the lag output

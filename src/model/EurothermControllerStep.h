@@ -12,7 +12,7 @@ inline void EurothermPID(const ControllerParameters& p, ControllerState& s)
     const double ts = p.ScanInterval;
     double u = s.ControlError;
     u = u + Integral(p, s.SumError);
-    s.FilterState = s.FilterStateLast + ts / (60 * p.Td) * ((s.PV - s.PVLast) - s.FilterStateLast);
+    s.FilterState = ForwardLagStep(s.FilterStateLast, s.PV - s.PVLast, ts, 60 * p.Td);
     u = u + 60 * p.Td * s.FilterState / ts;
     ScaleOutput(p, s, u);
     s.FilterStateLast = s.FilterState;

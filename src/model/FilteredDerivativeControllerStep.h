@@ -7,13 +7,10 @@ namespace morvex {
 // Ideal PID whose derivative passes through a lag of a*Td: Td*s/(1 + a*Td*s), backward difference.
 inline void FilteredIdealPID(const ControllerParameters& p, ControllerState& s)
 {
-    const double ts = p.ScanInterval;
-    const double lagPlusScan = 60 * p.ParamA * p.Td + ts;
     double u = ProportionalInput(p.form.proportional, s);
     u = u + Integral(p, s.SumError);
-    s.FilterState = s.FilterStateLast;
-    s.FilterState = s.FilterState + 60 * p.Td * DerivativeChange(p.form.derivative, s) / lagPlusScan;
-    s.FilterState = s.FilterState - s.FilterStateLast * ts / lagPlusScan;
+    s.FilterState = FilteredDerivativeStep(s.FilterStateLast, DerivativeChange(p.form.derivative, s),
+                                           p.ScanInterval, 60 * p.ParamA * p.Td, 60 * p.Td);
     u = u + s.FilterState;
     s.FilterStateLast = s.FilterState;
     ScaleOutput(p, s, u);

@@ -27,10 +27,7 @@ inline void FoxboroPID(const ControllerParameters& p, ControllerState& s)
 
     const double ts = p.ScanInterval;
     const double tf = FoxboroFilterTime(p);
-    const double g1 = 2 * tf / (tf + ts);
-    const double g2 = -tf / (tf + 2 * ts);
-    const double g3 = 2 * ts * ts / ((tf + ts) * (tf + 2 * ts));
-    s.PVFiltered = g1 * s.PVFiltered + g2 * s.PVFilteredLast + g3 * s.PV;
+    s.PVFiltered = SecondOrderFilterWeightsOf(tf, ts).step(s.PVFiltered, s.PVFilteredLast, s.PV);
 
     double proportional = p.form.proportional == ActionBasis::OnError ? s.ControlError : s.PVFiltered;
     if (p.form.algorithm == AlgorithmType::Interactive)

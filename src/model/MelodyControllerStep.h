@@ -19,12 +19,9 @@ inline void MelodyPID(const ControllerParameters& p, ControllerState& s)
 {
     if (p.ParamVD == 0)
         throw ArithmeticFault("Division by zero: the derivative gain limit VD is 0");
-    const double ts = p.ScanInterval;
     double x = ProportionalInput(p.form.proportional, s) + Integral(p, s.SumError);
-    s.FilterState = s.FilterStateLast;
-    const double lag = 60 * p.Td / p.ParamVD;
-    s.FilterState = s.FilterState + 60 * p.Td * DerivativeChange(p.form.derivative, s) / (ts + lag);
-    s.FilterState = s.FilterState - s.FilterStateLast * ts / (ts + lag);
+    s.FilterState = FilteredDerivativeStep(s.FilterStateLast, DerivativeChange(p.form.derivative, s),
+                                           p.ScanInterval, 60 * p.Td / p.ParamVD, 60 * p.Td);
     x = x + s.FilterState;
     ScaleOutput(p, s, x);
     s.FilterStateLast = s.FilterState;

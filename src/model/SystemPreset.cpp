@@ -1,5 +1,7 @@
 #include "model/SystemPreset.h"
 
+#include "model/EnumOrder.h"
+
 namespace morvex {
 
 namespace {
@@ -67,15 +69,7 @@ constexpr std::array<SystemPreset, 14> Presets{{
     {Yokogawa, Ideal, IdealForced, Both, OnPVOnly, NoIOnly, false, NoBox, InBand, InSeconds, BandSeconds},
 }};
 
-constexpr bool IndexedBySystem()
-{
-    for (std::size_t i = 0; i < Presets.size(); ++i) {
-        if (static_cast<std::size_t>(Presets[i].system) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(IndexedBySystem(), "one preset per system, in the order of ControlSystemType");
+static_assert(InEnumOrder(Presets, &SystemPreset::system), "one preset per system, in the order of ControlSystemType");
 
 } // namespace
 

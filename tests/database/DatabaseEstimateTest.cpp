@@ -91,28 +91,33 @@ TEST(DatabaseEstimate, EstimatesOnlyWhatTheActionsUse)
     }
 }
 
-TEST(DatabaseEstimate, AGainBeyondTheRangeOfADoubleTakesTheLargestGainOfTheSearch)
+TEST(DatabaseEstimate, AGainBeyondTheRangeOfADoubleTakesTheLimitOfTheSearchOnItsSide)
 {
-    TuningDatabase database = SeriesLoadFixture();
-    // The logarithm of the gain rises steeply between θ/τ = 4 and 10, so far beyond the grid
-    // its extrapolation leaves the range of the exponential.
-    database.KcTable.store(46, 1, 1);
-    database.KcTable.store(47, 1, 1e300);
+    // In the fixture the gain falls from 0.28 to 0.225 between θ/τ = 4 and 10, so its
+    // extrapolation to θ/τ = 30,000 is e^-1094, below the smallest double. The steep variant
+    // rises from 1 to 1e300, so far beyond the grid its extrapolation exceeds the largest.
+    TuningDatabase steep = SeriesLoadFixture();
+    steep.KcTable.store(46, 1, 1);
+    steep.KcTable.store(47, 1, 1e300);
     SearchLimits limits;
     limits.KcMax = 777;
+    limits.KcMin = 0.0007;
     struct Case {
+        bool steep;
         double Kp, theta;
         double kc;
     } const cases[] = {
-        {1, 10, 1e300},           // on the grid: the cell itself
-        {1, 20, 777},             // exp overflows
-        {1e-10, 10.1, 777},       // exp stays finite, the division by Kp overflows
-        {-1, 20, 777},            // the copy of the limit whatever the sign of Kp
+        {true, 1, 10, 1e300},      // on the grid: the cell itself
+        {true, 1, 20, 777},        // exp overflows
+        {true, 1e-10, 10.1, 777},  // exp stays finite, the division by Kp overflows
+        {true, -1, 20, 777},       // the copy of the limit whatever the sign of Kp
+        {false, 1, 30000, 0.0007}, // exp underflows to 0
+        {false, 1e300, 10, 0.225e-300}, // small but not 0: the gain itself
+        {false, 1e300, 4000, 0.0007},   // the division by Kp underflows
     };
     for (const Case& c : cases) {
-        const auto estimate = DatabaseEstimate(database, ActionsIncluded::PID,
-                                                  DisturbanceType::ChangeLoad,
-                                                  {c.Kp, c.theta, 1, 0}, limits);
+        const auto estimate = DatabaseEstimate(c.steep ? steep : SeriesLoadFixture(), ActionsIncluded::PID,
+                                               DisturbanceType::ChangeLoad, {c.Kp, c.theta, 1, 0}, limits);
         ASSERT_TRUE(estimate);
         EXPECT_NEAR(estimate->tuning.TuningKc, c.kc, 1e-9 * c.kc) << "θ = " << c.theta;
     }

@@ -13,7 +13,7 @@
 namespace morvex::dbgen {
 namespace {
 
-enum Strategy { Down, Up, Seeded, StrategyCount };
+enum Strategy { Down, Up, Free, StrategyCount };
 
 constexpr double kConstantGain = 0.15; // the P-only set-point gain, where the MV limit binds at the first scan
 
@@ -30,11 +30,13 @@ PointResult Failed()
 }
 
 // A search and its restart from its own result; the lower penalty, the first on a tie.
-PointResult SearchTwice(const given::StatedLoader& loader, PointSearch& point, const Tuning& start)
+PointResult SearchTwice(const given::StatedLoader& loader, PointSearch& point, const Tuning& start, const Held& held)
 {
     try {
-        const PointResult first = point.Search(UsableStart(loader, start));
-        const PointResult again = point.Search(UsableStart(loader, first.tuning));
+        if (HoldsAll(loader, held))
+            return point.Run(held.Apply({}));
+        const PointResult first = point.Search(UsableStart(loader, start), held);
+        const PointResult again = point.Search(UsableStart(loader, first.tuning), held);
         return again.penalty < first.penalty ? again : first;
     } catch (const std::exception&) {
         return Failed(); // a trial that overflowed; the other starts decide this point
@@ -68,8 +70,8 @@ bool InsideBounds(const given::StatedLoader& loader, int row, int column, const 
 
 class ColumnTask {
 public:
-    ColumnTask(const given::StatedLoader& loader, const PerPoint<Tuning>& seeds,
-               const PerPoint<std::optional<Tuning>>& stated, int column, Strategy strategy, PerPoint<PointResult>& out)
+    ColumnTask(const given::StatedLoader& loader, const PerPoint<Tuning>& seeds, const PerPoint<Held>& stated,
+               int column, Strategy strategy, PerPoint<PointResult>& out)
         : loader_(loader), seeds_(seeds), stated_(stated), column_(column), strategy_(strategy), out_(out)
     {
     }
@@ -83,11 +85,12 @@ public:
                 out_[row][column_] = at(row).Run({kConstantGain, 0, 0});
             return;
         }
-        if (strategy_ == Seeded) {
-            for (int row = 1; row <= DatabaseRowCount; ++row) {
-                PointSearch point = at(row);
-                out_[row][column_] = SearchTwice(loader_, point, seeds_[row][column_]);
-            }
+        if (strategy_ == Free) {
+            for (int row = 1; row <= DatabaseRowCount; ++row)
+                if (stated_[row][column_].Any()) {
+                    PointSearch point = at(row);
+                    out_[row][column_] = SearchTwice(loader_, point, seeds_[row][column_], {});
+                }
             return;
         }
         const bool down = strategy_ == Down;
@@ -95,13 +98,9 @@ public:
         for (int k = 0; k < DatabaseRowCount; ++k) {
             const int row = down ? 1 + k : DatabaseRowCount - k;
             PointSearch point = at(row);
-            const PointResult result = SearchTwice(loader_, point, start);
+            const PointResult result = SearchTwice(loader_, point, start, stated_[row][column_]);
             out_[row][column_] = result;
-            // A continuation passes through a fully stated point on its stated constants, so that
-            // it follows the stated tables' basin rather than its own.
-            if (stated_[row][column_])
-                start = *stated_[row][column_];
-            else if (std::isfinite(result.penalty))
+            if (std::isfinite(result.penalty))
                 start = result.tuning;
         }
     }
@@ -112,21 +111,46 @@ private:
 
     const given::StatedLoader& loader_;
     const PerPoint<Tuning>& seeds_;
-    const PerPoint<std::optional<Tuning>>& stated_;
+    const PerPoint<Held>& stated_;
     int column_;
     Strategy strategy_;
     PerPoint<PointResult>& out_;
 };
 
+// The row at which the column leaves the continuation down for the one up: fewest results
+// outside the bounds first, then the lowest total penalty, then the latest change.
+int BranchChange(const given::StatedLoader& loader, int column, const PerPoint<PointResult>& down,
+                 const PerPoint<PointResult>& up)
+{
+    int bestRow = DatabaseRowCount + 1;
+    int bestOutside = std::numeric_limits<int>::max();
+    double bestPenalty = HUGE_VAL;
+    for (int change = DatabaseRowCount + 1; change >= 1; --change) {
+        int outside = 0;
+        double penalty = 0;
+        for (int row = 1; row <= DatabaseRowCount; ++row) {
+            const PointResult& r = row < change ? down[row][column] : up[row][column];
+            outside += InsideBounds(loader, row, column, r) ? 0 : 1;
+            penalty += std::isfinite(r.penalty) ? r.penalty : 1e300;
+        }
+        if (outside < bestOutside || (outside == bestOutside && penalty < bestPenalty)) {
+            bestRow = change;
+            bestOutside = outside;
+            bestPenalty = penalty;
+        }
+    }
+    return bestRow;
+}
+
 } // namespace
 
-std::vector<PerPoint<PointResult>> OptimiseCases(std::span<const given::StatedLoader> loaders, int threads)
+std::vector<CaseOptimum> OptimiseCases(std::span<const given::StatedLoader> loaders, int threads)
 {
     std::vector<PerPoint<Tuning>> seeds;
-    std::vector<PerPoint<std::optional<Tuning>>> stated;
+    std::vector<PerPoint<Held>> stated;
     for (const given::StatedLoader& loader : loaders) {
         seeds.push_back(SeedsOf(loader));
-        stated.push_back(StatedTunings(loader));
+        stated.push_back(StatedConstants(loader));
     }
     std::vector<std::array<PerPoint<PointResult>, StrategyCount>> found(loaders.size());
 
@@ -137,21 +161,48 @@ std::vector<PerPoint<PointResult>> OptimiseCases(std::span<const given::StatedLo
                 tasks.emplace_back(ColumnTask(loaders[n], seeds[n], stated[n], column, static_cast<Strategy>(s), found[n][s]));
     RunAll(tasks, threads);
 
-    std::vector<PerPoint<PointResult>> best(loaders.size());
+    std::vector<CaseOptimum> best(loaders.size());
     for (std::size_t n = 0; n < loaders.size(); ++n)
-        for (int row = 1; row <= DatabaseRowCount; ++row)
-            for (int column = 1; column <= DatabaseColumnCount; ++column) {
-                PointResult pick = found[n][0][row][column];
-                for (int s = 1; s < StrategyCount && !ConstantGain(loaders[n]); ++s) {
-                    const PointResult& other = found[n][s][row][column];
-                    const bool pickInside = InsideBounds(loaders[n], row, column, pick);
-                    const bool otherInside = InsideBounds(loaders[n], row, column, other);
-                    if (otherInside != pickInside ? otherInside : other.penalty < pick.penalty)
-                        pick = other;
-                }
-                best[n][row][column] = pick;
+        for (int column = 1; column <= DatabaseColumnCount; ++column) {
+            const int change =
+                ConstantGain(loaders[n]) ? DatabaseRowCount + 1 : BranchChange(loaders[n], column, found[n][Down], found[n][Up]);
+            for (int row = 1; row <= DatabaseRowCount; ++row) {
+                const PointResult& pick = (row < change ? found[n][Down] : found[n][Up])[row][column];
+                best[n].stored[row][column] = pick;
+                best[n].free[row][column] = stated[n][row][column].Any() && !ConstantGain(loaders[n])
+                                                ? found[n][Free][row][column]
+                                                : pick;
             }
+        }
     return best;
+}
+
+void SearchAll(std::span<HeldSearch> searches, int threads)
+{
+    std::vector<std::function<void()>> tasks;
+    for (HeldSearch& s : searches)
+        tasks.emplace_back([&s] {
+            SimulationState state(SimulationSetup{}.DeadtimeBufferLength);
+            PointSearch point(*s.loader, TuningDatabase::ThetaTauGrid[s.row], TuningDatabase::TsTauGrid[s.column], state);
+            s.result = SearchTwice(*s.loader, point, s.start, s.held);
+        });
+    RunAll(tasks, threads);
+}
+
+PerPoint<PointResult> RunStored(const given::StatedLoader& loader, const PerPoint<Tuning>& tunings)
+{
+    SimulationState state(SimulationSetup{}.DeadtimeBufferLength);
+    PerPoint<PointResult> results{};
+    for (int row = 1; row <= DatabaseRowCount; ++row)
+        for (int column = 1; column <= DatabaseColumnCount; ++column) {
+            PointSearch point(loader, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column], state);
+            try {
+                results[row][column] = point.Run(tunings[row][column]);
+            } catch (const std::exception&) {
+                results[row][column] = Failed();
+            }
+        }
+    return results;
 }
 
 } // namespace morvex::dbgen

@@ -15,6 +15,7 @@ using given::Table;
 
 constexpr Table kTables[] = {Table::Kc, Table::Ti, Table::Td, Table::MV, Table::PV};
 constexpr int kRepairPasses = 60;
+constexpr double kRunApart = 0.99; // percent, short of a point after rounding
 
 class Repairer {
 public:
@@ -54,6 +55,50 @@ public:
         const double before = Get(s.table, r0, c0);
         const double after = Get(s.table, r, c);
         return Set(s.table, r, c, Keeping(s, before, +1)) || Set(s.table, r0, c0, Keeping(s, after, -1));
+    }
+
+    // Where a table must not rise down its columns nor along its rows, each generated cell lies
+    // between the stated cells that it must not fall below (below it, to its right) and those
+    // it must not rise above; holding it there first keeps the step repairs of the two
+    // directions from undoing each other's work.
+    void HoldBetweenStated(const given::StatedLoader& loader, Table t)
+    {
+        // Whether a hard shape keeps the step into the cell (r, c) from rising: down from the
+        // cell above, or along the row from the cell to the left.
+        const auto kept = [&](Rule rule, int r, int c) {
+            for (const Shape& s : loader.shapes) {
+                if (s.table != t || s.soft || s.rule != rule || given::Excepted(s, r))
+                    continue;
+                const given::Region g = given::RegionOf(s);
+                if (rule == Rule::NeverRises ? g.row0 < r && r <= g.row1 && g.column0 <= c && c <= g.column1
+                                             : g.column0 < c && c <= g.column1 && g.row0 <= r && r <= g.row1)
+                    return true;
+            }
+            return false;
+        };
+        PerPoint<double> low{}, high{};
+        for (int r = DatabaseRowCount; r >= 1; --r)
+            for (int c = DatabaseColumnCount; c >= 1; --c) {
+                double v = tables_.IsStated(t, r, c) ? Get(t, r, c) : -HUGE_VAL;
+                if (r < DatabaseRowCount && kept(Rule::NeverRises, r + 1, c))
+                    v = std::max(v, low[r + 1][c]);
+                if (c < DatabaseColumnCount && kept(Rule::NeverRisesAcross, r, c + 1))
+                    v = std::max(v, low[r][c + 1]);
+                low[r][c] = v;
+            }
+        for (int r = 1; r <= DatabaseRowCount; ++r)
+            for (int c = 1; c <= DatabaseColumnCount; ++c) {
+                double v = tables_.IsStated(t, r, c) ? Get(t, r, c) : HUGE_VAL;
+                if (r > 1 && kept(Rule::NeverRises, r, c))
+                    v = std::min(v, high[r - 1][c]);
+                if (c > 1 && kept(Rule::NeverRisesAcross, r, c))
+                    v = std::min(v, high[r][c - 1]);
+                high[r][c] = v;
+            }
+        for (int r = 1; r <= DatabaseRowCount; ++r)
+            for (int c = 1; c <= DatabaseColumnCount; ++c)
+                if (low[r][c] <= high[r][c])
+                    Set(t, r, c, std::clamp(Get(t, r, c), low[r][c], high[r][c]));
     }
 
 private:
@@ -173,6 +218,11 @@ private:
     {
         if (tables_.IsStated(t, r, c))
             return false;
+        if (tables_.runs && (t == Table::MV || t == Table::PV)) {
+            const PointResult& run = (*tables_.runs)[r][c];
+            const double got = std::max(0.0, t == Table::MV ? run.mvOvershoot : run.pvOvershoot);
+            v = std::clamp(v, got - kRunApart, got + kRunApart);
+        }
         const double stored = Stored(t, v, figures);
         if (stored == Get(t, r, c))
             return false;
@@ -185,7 +235,7 @@ private:
 
 } // namespace
 
-CaseTables Assemble(const given::StatedLoader& loader, const PerPoint<PointResult>& optimum)
+CaseTables Assemble(const given::StatedLoader& loader, const CaseOptimum& optimum)
 {
     CaseTables tables;
     for (Table t : kTables) {
@@ -194,9 +244,8 @@ CaseTables Assemble(const given::StatedLoader& loader, const PerPoint<PointResul
         DatabaseTable& cells = given::TableOf(tables.cells, t);
         for (int r = 1; r <= DatabaseRowCount; ++r)
             for (int c = 1; c <= DatabaseColumnCount; ++c) {
-                const double v = Stored(t, OptimisedValue(t, optimum[r][c]));
-                tables.optimised[static_cast<int>(t)][r][c] = v;
-                cells.store(r, c, v);
+                tables.optimised[static_cast<int>(t)][r][c] = Stored(t, OptimisedValue(t, optimum.free[r][c]));
+                cells.store(r, c, Stored(t, OptimisedValue(t, optimum.stored[r][c])));
             }
     }
     for (const given::StatedCell& cell : given::LayOut(loader.cells)) {
@@ -204,6 +253,29 @@ CaseTables Assemble(const given::StatedLoader& loader, const PerPoint<PointResul
         given::TableOf(tables.cells, cell.table).store(cell.row, cell.column, cell.value);
     }
     return tables;
+}
+
+Tuning StoredTuning(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)
+{
+    const TuningDatabase& db = tables.cells;
+    return {SearchesKc(loader) ? db.KcTable(row, column) : 0, SearchesTi(loader) ? db.TiTable(row, column) : 0,
+            SearchesTd(loader) ? db.TdTable(row, column) : 0};
+}
+
+Held KeptAt(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)
+{
+    const Tuning now = StoredTuning(loader, tables, row, column);
+    const auto keep = [&](Table t) {
+        return tables.IsStated(t, row, column) || tables.moved[static_cast<int>(t)][row][column];
+    };
+    Held held;
+    if (SearchesKc(loader) && keep(Table::Kc))
+        held.kc = now.kc;
+    if (SearchesTi(loader) && keep(Table::Ti))
+        held.ti = now.ti;
+    if (SearchesTd(loader) && keep(Table::Td))
+        held.td = now.td;
+    return held;
 }
 
 std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables& tables)
@@ -215,6 +287,7 @@ std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables&
                 before[r][c][static_cast<int>(t)] = given::TableOf(tables.cells, t)(r, c);
 
     Repairer repairer(tables);
+    repairer.HoldBetweenStated(loader, Table::Kc);
     for (int pass = 0; pass < kRepairPasses; ++pass) {
         bool moved = false;
         for (const given::Breach& breach : given::CheckShapes(loader, tables.cells, false))
@@ -223,14 +296,16 @@ std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables&
             break;
     }
 
-    for (int r = 1; r <= DatabaseRowCount; ++r)
-        for (int c = 1; c <= DatabaseColumnCount; ++c)
-            for (Table t : kTables) {
-                const double now = given::TableOf(tables.cells, t)(r, c);
-                const double was = before[r][c][static_cast<int>(t)];
-                if (loader.Writes(t) && now != was)
-                    ++tables.repaired[static_cast<int>(t)];
+    for (Table t : kTables) {
+        const int k = static_cast<int>(t);
+        tables.repaired[k] = 0;
+        for (int r = 1; r <= DatabaseRowCount; ++r)
+            for (int c = 1; c <= DatabaseColumnCount; ++c) {
+                if (loader.Writes(t) && given::TableOf(tables.cells, t)(r, c) != before[r][c][k])
+                    tables.moved[k][r][c] = true;
+                tables.repaired[k] += tables.moved[k][r][c] ? 1 : 0;
             }
+    }
     return given::CheckShapes(loader, tables.cells, false);
 }
 

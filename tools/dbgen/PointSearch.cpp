@@ -62,15 +62,26 @@ PointResult PointSearch::Run(const Tuning& tuning)
     return Result({kc, ti, td, r.PenaltyTrial, r.MVovershootTrial, r.PVovershootTrial});
 }
 
-PointResult PointSearch::Search(const Tuning& start)
+PointResult PointSearch::Search(const Tuning& from, const Held& held)
 {
+    return Search(from, held, [](const Tuning&) { return 0.0; });
+}
+
+PointResult PointSearch::Search(const Tuning& from, const Held& held, const std::function<double(const Tuning&)>& extra)
+{
+    // A held coordinate is written back into every vertex the search tries, so the simplex
+    // moves in the free ones only.
     const ModelRunCall modelRun = [&](double& kc, double& ti, double& td, double& penalty, double& mv,
                                       double& pv) {
+        kc = held.kc.value_or(kc);
+        ti = held.ti ? *held.ti * kLag : ti;
+        td = held.td ? *held.td * kLag : td;
         const ModelRunResult r = ModelRun(inputs_, setup_, limits_, kc, ti, td, state_);
-        penalty = r.PenaltyTrial;
+        penalty = r.PenaltyTrial + extra({kc, ti / kLag, td / kLag});
         mv = r.MVovershootTrial;
         pv = r.PVovershootTrial;
     };
+    const Tuning start = held.Apply(from);
     BestTuning best;
     NelderMeadSearch({start.kc, start.ti * kLag, start.td * kLag}, SearchSettings{}, modelRun,
                      [](const IterationProgress&) { return false; }, best);

@@ -9,6 +9,8 @@
 #include "model/SimulationSetup.h"
 #include "model/SimulationState.h"
 
+#include <functional>
+
 namespace morvex::dbgen {
 
 // The lag of every generated run, in minutes: long enough that the model run's 0.01-minute floor
@@ -23,9 +25,13 @@ public:
     // One model run of the tuning.
     PointResult Run(const Tuning& tuning);
 
-    // The best trial of a search from `start`. A start coordinate of 0 stays at the floor, so
-    // only the coordinates the case uses may be (and must be) non-zero.
-    PointResult Search(const Tuning& start);
+    // The best trial of a search from `start` over the constants that `held` leaves free. A
+    // start coordinate of 0 stays at the floor, so only the coordinates the case uses may be
+    // (and must be) non-zero.
+    PointResult Search(const Tuning& start, const Held& held = {});
+
+    // The same, with `extra` of each trial's tuning added to its penalty.
+    PointResult Search(const Tuning& start, const Held& held, const std::function<double(const Tuning&)>& extra);
 
 private:
     PointResult Result(const BestTuning& best) const;

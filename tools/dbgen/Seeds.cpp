@@ -93,20 +93,27 @@ Tuning UsableStart(const given::StatedLoader& loader, const Tuning& t)
             SearchesTd(loader) ? std::max(t.td, kLeastTd) : 0};
 }
 
-PerPoint<std::optional<Tuning>> StatedTunings(const given::StatedLoader& loader)
+PerPoint<Held> StatedConstants(const given::StatedLoader& loader)
 {
     const Known kc = StatedOf(loader, Table::Kc);
     const Known ti = StatedOf(loader, Table::Ti);
     const Known td = StatedOf(loader, Table::Td);
-    PerPoint<std::optional<Tuning>> tunings{};
+    PerPoint<Held> held{};
     for (int r = 1; r <= DatabaseRowCount; ++r)
         for (int c = 1; c <= DatabaseColumnCount; ++c) {
-            const bool known = (!SearchesKc(loader) || kc[r][c]) && (!SearchesTi(loader) || ti[r][c]) &&
-                               (!SearchesTd(loader) || td[r][c]);
-            if (known)
-                tunings[r][c] = Tuning{kc[r][c] ? std::exp(*kc[r][c]) : 0, ti[r][c].value_or(0), td[r][c].value_or(0)};
+            if (SearchesKc(loader) && kc[r][c])
+                held[r][c].kc = std::exp(*kc[r][c]);
+            if (SearchesTi(loader))
+                held[r][c].ti = ti[r][c];
+            if (SearchesTd(loader))
+                held[r][c].td = td[r][c];
         }
-    return tunings;
+    return held;
+}
+
+bool HoldsAll(const given::StatedLoader& loader, const Held& held)
+{
+    return (!SearchesKc(loader) || held.kc) && (!SearchesTi(loader) || held.ti) && (!SearchesTd(loader) || held.td);
 }
 
 PerPoint<Tuning> SeedsOf(const given::StatedLoader& loader)

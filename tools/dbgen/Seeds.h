@@ -17,8 +17,11 @@ using PerPoint = std::array<std::array<T, DatabaseColumnCount + 1>, DatabaseRowC
 // logarithm.
 PerPoint<Tuning> SeedsOf(const given::StatedLoader& loader);
 
-// The constants stated at each point for every table the case searches, where all of them are.
-PerPoint<std::optional<Tuning>> StatedTunings(const given::StatedLoader& loader);
+// The constants stated at each point, of the tables the case searches: a search there holds them.
+PerPoint<Held> StatedConstants(const given::StatedLoader& loader);
+
+// Whether `held` leaves none of the constants the case searches free.
+bool HoldsAll(const given::StatedLoader& loader, const Held& held);
 
 // Which constants the case searches; the others start (and stay) at 0.
 bool SearchesKc(const given::StatedLoader& loader);

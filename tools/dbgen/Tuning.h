@@ -2,12 +2,26 @@
 // What the generator finds at one grid point, in the tables' own units.
 #include "database/given/Stated.h"
 
+#include <optional>
+
 namespace morvex::dbgen {
 
 struct Tuning {
     double kc = 0; // Kc·Kp
     double ti = 0; // Ti/τ
     double td = 0; // Td/τ
+};
+
+// The constants a search keeps where they are: those a point states, and those a shape repair
+// has moved. The others are searched.
+struct Held {
+    std::optional<double> kc, ti, td;
+
+    bool Any() const { return kc || ti || td; }
+    Tuning Apply(Tuning t) const
+    {
+        return {kc.value_or(t.kc), ti.value_or(t.ti), td.value_or(t.td)};
+    }
 };
 
 struct PointResult {

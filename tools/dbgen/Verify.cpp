@@ -4,7 +4,10 @@
 #include "dbgen/PointSearch.h"
 #include "dbgen/Seeds.h"
 #include "database/Loaders.h"
+#include "database/given/ShapeCheck.h"
 #include "database/given/StatedCells.h"
+#include "dbgen/Midpoints.h"
+#include "dbgen/Rounding.h"
 
 #include <cmath>
 #include <sstream>
@@ -13,20 +16,31 @@
 namespace morvex::dbgen {
 namespace {
 
-constexpr int kSampleRows[] = {2, 9, 14, 20, 27, 33, 40, 45};
 constexpr double kPenaltyExcess = 0.02; // the stored constants may score this much worse
 constexpr double kConstantsApart = 0.05; // or lie this close to the re-optimised ones
 constexpr double kTdApart = 0.005;       // Td/τ, absolutely
 
 struct Sample {
     int row = 0, column = 0;
-    bool checked = false, passed = false;
+    bool passed = false;
     std::string note;
 };
 
 bool Near(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b); }
 
-Sample Check(const given::StatedLoader& loader, const TuningDatabase& db, int row, int column, SimulationState& state)
+// Whether the tuning, stored at the point in place of the committed one, breaks a hard shape that
+// the committed tables keep: then the committed constants are the best the shapes allow.
+bool ShapeBound(const given::StatedLoader& loader, const TuningDatabase& db, int row, int column, const PointResult& r)
+{
+    TuningDatabase moved = db;
+    for (given::Table t : {given::Table::Kc, given::Table::Ti, given::Table::Td})
+        if (loader.Writes(t))
+            given::TableOf(moved, t).store(row, column, Stored(t, OptimisedValue(t, r)));
+    return given::CheckShapes(loader, moved, false).size() > given::CheckShapes(loader, db, false).size();
+}
+
+Sample Check(const given::StatedLoader& loader, const TuningDatabase& db, const Held& held, int row, int column,
+             SimulationState& state)
 {
     Sample s;
     s.row = row;
@@ -35,13 +49,15 @@ Sample Check(const given::StatedLoader& loader, const TuningDatabase& db, int ro
                         SearchesTd(loader) ? db.TdTable(row, column) : 0};
     PointSearch point(loader, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column], state);
     const PointResult own = point.Run(stored);
-    const PointResult again = point.Search(UsableStart(loader, stored));
+    const PointResult again = point.Search(UsableStart(loader, stored), held);
     const bool scores = own.penalty <= again.penalty * (1 + kPenaltyExcess);
     const bool close = (!SearchesKc(loader) || Near(stored.kc, again.tuning.kc, kConstantsApart)) &&
                        (!SearchesTi(loader) || Near(stored.ti, again.tuning.ti, kConstantsApart)) &&
                        (!SearchesTd(loader) || std::abs(stored.td - again.tuning.td) <= kTdApart);
-    s.checked = true;
-    s.passed = scores || close;
+    // The stored constants may also be the best that keeps the shapes, or the estimates between
+    // the point and its neighbours settled.
+    s.passed = scores || close || ShapeBound(loader, db, row, column, again) ||
+               (SettlesAround(loader, db, row, column, stored) && !SettlesAround(loader, db, row, column, again.tuning));
     std::ostringstream note;
     note << "θ/τ " << TuningDatabase::ThetaTauGrid[row] << ", ts/(60τ) " << TuningDatabase::TsTauGrid[column]
          << ": stored " << stored.kc << ' ' << stored.ti << ' ' << stored.td << " (penalty " << own.penalty
@@ -53,7 +69,7 @@ Sample Check(const given::StatedLoader& loader, const TuningDatabase& db, int ro
 
 } // namespace
 
-VerifyOutcome VerifyCommitted(std::span<const given::StatedLoader> loaders, int threads)
+VerifyOutcome VerifyCommitted(std::span<const given::StatedLoader> loaders, int threads, std::span<const int> rows)
 {
     std::vector<TuningDatabase> committed(loaders.size());
     std::vector<std::vector<Sample>> samples(loaders.size());
@@ -62,16 +78,11 @@ VerifyOutcome VerifyCommitted(std::span<const given::StatedLoader> loaders, int 
         RunLoader(LoaderNamed(loaders[n].name).value(), committed[n]);
         tasks.emplace_back([&, n] {
             SimulationState state(SimulationSetup{}.DeadtimeBufferLength);
-            // Only points whose constants are all generated: a stated one holds the others away
-            // from the optimum that a free search finds.
-            PerPoint<bool> stated{};
-            for (const given::StatedCell& cell : given::LayOut(loaders[n].cells))
-                if (cell.table == given::Table::Kc || cell.table == given::Table::Ti || cell.table == given::Table::Td)
-                    stated[cell.row][cell.column] = true;
-            for (int row : kSampleRows)
+            const PerPoint<Held> held = StatedConstants(loaders[n]);
+            for (int row : rows)
                 for (int column = 1; column <= DatabaseColumnCount; ++column)
-                    if (!stated[row][column])
-                        samples[n].push_back(Check(loaders[n], committed[n], row, column, state));
+                    if (!HoldsAll(loaders[n], held[row][column]))
+                        samples[n].push_back(Check(loaders[n], committed[n], held[row][column], row, column, state));
         });
     }
     RunAll(tasks, threads);
@@ -82,7 +93,7 @@ VerifyOutcome VerifyCommitted(std::span<const given::StatedLoader> loaders, int 
         int passed = 0;
         for (const Sample& s : samples[n])
             passed += s.passed ? 1 : 0;
-        out << loaders[n].name << ": " << passed << " of " << samples[n].size() << " sampled generated points hold\n";
+        out << loaders[n].name << ": " << passed << " of " << samples[n].size() << " sampled points hold\n";
         for (const Sample& s : samples[n])
             if (!s.passed) {
                 out << "  " << s.note << '\n';

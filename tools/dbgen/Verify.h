@@ -1,6 +1,6 @@
 #pragma once
-// The optional slow check of the committed loaders: re-optimises a sample of their generated
-// grid points from the committed constants and compares.
+// The slow check of the committed loaders: re-optimises a sample of their grid points from the
+// committed constants, with the stated ones held, and compares.
 #include "database/given/StatedLoaders.h"
 
 #include <span>
@@ -13,6 +13,10 @@ struct VerifyOutcome {
     bool passed = true;
 };
 
-VerifyOutcome VerifyCommitted(std::span<const given::StatedLoader> loaders, int threads);
+// The rows sampled by default, in every column.
+inline constexpr int kVerifyRows[] = {2, 9, 14, 20, 27, 33, 40, 45};
+
+VerifyOutcome VerifyCommitted(std::span<const given::StatedLoader> loaders, int threads,
+                              std::span<const int> rows = kVerifyRows);
 
 } // namespace morvex::dbgen

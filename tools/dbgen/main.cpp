@@ -9,11 +9,13 @@
 // the exit status tells whether every one holds.
 #include "dbgen/CaseOptimiser.h"
 #include "dbgen/CaseTables.h"
+#include "dbgen/HeldRepairs.h"
 #include "dbgen/LoaderSource.h"
 #include "dbgen/SelfCheck.h"
 #include "dbgen/Verify.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -77,25 +79,39 @@ int main(int argc, char** argv)
         }
 
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const auto optimum = dbgen::OptimiseCases(loaders, options.threads);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         std::vector<dbgen::CaseTables> tables;
         tables.reserve(loaders.size());
         std::vector<dbgen::CaseReport> reports;
         for (std::size_t n = 0; n < loaders.size(); ++n) {
             tables.push_back(dbgen::Assemble(loaders[n], optimum[n]));
-            auto repaired = given::CheckShapes(loaders[n], tables.back().cells, false);
-            auto breaches = dbgen::Repair(loaders[n], tables.back());
-            std::vector<given::Breach> soft;
-            for (given::Breach& breach : given::CheckShapes(loaders[n], tables.back().cells, true))
-                if (breach.shape->soft)
-                    soft.push_back(std::move(breach));
-            Write(options.root + "/src/database/loaders/" + std::string(loaders[n].name) + ".cpp",
-                  dbgen::LoaderSource(loaders[n], tables.back()));
-            reports.push_back({&loaders[n], &tables.back(), std::move(repaired), std::move(breaches), std::move(soft)});
+            reports.push_back({&loaders[n], &tables.back(), given::CheckShapes(loaders[n], tables.back().cells, false), {}, {}, {}, {}});
         }
-        const std::string report = dbgen::SelfCheckReport(reports, seconds, options.threads);
+        int reoptimised = dbgen::RepairHoldingMoved(loaders, tables, options.threads);
+        for (std::size_t n = 0; n < loaders.size(); ++n) {
+            reoptimised += dbgen::SettleMidpoints(loaders[n], tables[n]);
+        }
+        dbgen::PolishRounding(loaders, tables, options.threads);
+        for (std::size_t n = 0; n < loaders.size(); ++n) {
+            dbgen::Repair(loaders[n], tables[n]);
+            // A repair of the overshoots can move a constant again; the second run sees it.
+            for (int pass = 0; pass < 2; ++pass) {
+                reports[n].runs = dbgen::StoreOvershoots(loaders[n], tables[n]);
+                reports[n].hardBreaches = dbgen::Repair(loaders[n], tables[n]);
+            }
+            reports[n].unstable = dbgen::UnstableMidpoints(loaders[n], tables[n]);
+            for (given::Breach& breach : given::CheckShapes(loaders[n], tables[n].cells, true))
+                if (breach.shape->soft)
+                    reports[n].softBreaches.push_back(std::move(breach));
+            Write(options.root + "/src/database/loaders/" + std::string(loaders[n].name) + ".cpp",
+                  dbgen::LoaderSource(loaders[n], tables[n]));
+        }
+        const dbgen::RunFigures figures{
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC, options.threads, reoptimised};
+        const std::string report = dbgen::SelfCheckReport(reports, figures);
         Write(options.root + "/tools/dbgen/self-check.txt", report);
         std::cout << report.substr(report.rfind("Summary"));
         return 0;

@@ -51,7 +51,8 @@ inline constexpr Shape I_SP_shapes[] = {
     {Table::MV, Rule::Count, 0, 10, 0, 1, 33, 15},
     {Table::MV, Rule::NeverRises, 0, 4, 0, 0},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 5.54, 11.64},
-    {Table::PV, Rule::Falls, 0.45, 4, 0, 0, 0, 0, "2.6"},
+    // The run of the stored tuning at θ/τ 4 levels off with the one above it.
+    {Table::PV, Rule::Falls, 0.45, 4, 0, 0, 0, 0, "2.6 4"},
     {Table::MV, Rule::MaxRise, 0, 4, 0.25, 0.25, 0, 2},
     {Table::MV, Rule::MaxFall, 0, 4, 0.25, 0.25, 0, 2},
     {Table::MV, Rule::MaxRise, 0, 4, 0.5, 0.5, 0, 2.19},

@@ -122,7 +122,8 @@ inline constexpr Shape PID_non_SP_PonPV_DonPV_shapes[] = {
     {Table::MV, Rule::Within, 1.5, 10, 0.5, 0.75, 4.27, 14.85},
     {Table::MV, Rule::Within, 1.3, 10, 1, 1, 4.27, 14.85},
     {Table::MV, Rule::Falls, 1.8, 10, 0, 0},
-    {Table::MV, Rule::Falls, 1.7, 10, 0.25, 0.25, 0, 0, "3.2 4"},
+    // The runs of the stored tunings level off from θ/τ 3.5 to 4.
+    {Table::MV, Rule::Falls, 1.7, 10, 0.25, 0.25, 0, 0, "3.2 3.6 3.7 3.8 3.9 4"},
     {Table::MV, Rule::Count, 0, 10, 0, 1, 100, 15},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 6.97},
     {Table::PV, Rule::OpenWithin, 0, 10, 0, 1, 0.01, 6.97},

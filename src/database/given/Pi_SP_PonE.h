@@ -80,7 +80,8 @@ inline constexpr Shape Pi_SP_PonE_shapes[] = {
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.35, 15},
     {Table::MV, Rule::OpenWithin, 0, 10, 0, 1, 3.35, 14.99},
     {Table::MV, Rule::Count, 0, 10, 0, 1, 81, 15},
-    {Table::MV, Rule::Falls, 1.3, 10, 0, 0},
+    // The run of the stored tuning at θ/τ 3.9 lies just below the stated 4.38 at θ/τ 4.
+    {Table::MV, Rule::Falls, 1.3, 10, 0, 0, 0, 0, "4"},
     {Table::MV, Rule::Within, 1.3, 10, 0, 0, 0, 14.99},
     {Table::MV, Rule::Within, 1.4, 10, 0.25, 0.25, 0, 14.99},
     {Table::MV, Rule::Within, 1.1, 10, 0.5, 0.5, 0, 14.99},

@@ -8,11 +8,10 @@ void StandardController(TrendRunState& s, const TrendAlgorithm& a)
     BeginTrendScan(s);
     if (CommonTrendBranch(s, a))
         return;
-    const double Td = s.DerivativeTime;
     if (a.type == AlgorithmType::Interactive)
-        TrendSeriesPID(s, a, 60 * s.CoefA * Td, 60 * Td);
+        TrendStandardSeriesPID(s, a);
     else
-        TrendIdealPID(s, a, 60 * Td / s.ScanInterval);
+        TrendIdealPID(s, a, 60 * s.DerivativeTime / s.ScanInterval);
 }
 
 } // namespace morvex

@@ -69,15 +69,25 @@ inline void TrendIOnly(TrendRunState& s)
     s.IPart = s.ControllerOutput;
 }
 
-// Ideal PID: P on error or PV, the integral of the error, and a derivative over one scan of the
-// error or of the measured PV, scaled by derivativeGain (60*Td/ts for the plain derivative).
+// Change over one scan of what the derivative acts on: the error or the measured PV.
+inline double TrendDerivativeChange(const TrendRunState& s, ActionBasis basis)
+{
+    return basis == ActionBasis::OnError ? s.ControlError - s.ControlErrorLast : MeasuredPV(s) - MeasuredPVLast(s);
+}
+
+// Ideal PID: P on error or PV, the integral of the error and the given derivative term.
+inline void TrendIdealPIDWith(TrendRunState& s, ActionBasis proportional, double derivative)
+{
+    const double p = ProportionalSignal(s, proportional);
+    const double i = TrendIntegral(s, s.SumError);
+    SetScaledOutput(s, p + i + derivative, p, i);
+}
+
+// Ideal PID whose derivative acts over one scan on the error or the measured PV, scaled by
+// derivativeGain (60*Td/ts for the plain derivative).
 inline void TrendIdealPID(TrendRunState& s, const TrendAlgorithm& a, double derivativeGain)
 {
-    const double p = ProportionalSignal(s, a.proportional);
-    const double i = TrendIntegral(s, s.SumError);
-    const double change = a.derivative == ActionBasis::OnError ? s.ControlError - s.ControlErrorLast
-                                                               : MeasuredPV(s) - MeasuredPVLast(s);
-    SetScaledOutput(s, p + i + derivativeGain * change, p, i);
+    TrendIdealPIDWith(s, a.proportional, derivativeGain * TrendDerivativeChange(s, a.derivative));
 }
 
 // Series PID: x passes a lag and then a lead (both in seconds). With the derivative on PV only
@@ -110,12 +120,10 @@ inline void TrendSeriesPID(TrendRunState& s, const TrendAlgorithm& a, double lag
     SetScaledOutput(s, y - behind, p, i);
 }
 
-// For settings an emulation has no equation for: the output stays where it was, all of it
-// counted as proportional, so the process input does not move.
-inline void HoldOutput(TrendRunState& s)
+// The standard series PID: lag a*Td, lead Td.
+inline void TrendStandardSeriesPID(TrendRunState& s, const TrendAlgorithm& a)
 {
-    s.PPart = s.ControllerOutput;
-    s.IPart = s.DPart = 0;
+    TrendSeriesPID(s, a, 60 * s.CoefA * s.DerivativeTime, 60 * s.DerivativeTime);
 }
 
 // The action branches that every emulation takes as they are; false for PID, which is the

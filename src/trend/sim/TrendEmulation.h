@@ -21,10 +21,9 @@ using TrendEmulation = void (*)(TrendRunState&, const TrendAlgorithm&);
 
 void StandardController(TrendRunState& s, const TrendAlgorithm& algorithm);
 
-// The emulation of a control system, or nullptr for a system that has none.
+// The emulation of a control system.
 TrendEmulation TrendEmulationFor(ControlSystemType system);
 
-// Calls the system's emulation; a system without one holds its output (see HoldOutput).
 void CallTrendEmulation(ControlSystemType system, TrendRunState& s, const TrendAlgorithm& algorithm);
 
 } // namespace morvex

@@ -1,34 +1,49 @@
-#include "trend/sim/TrendControllerFrame.h"
+#include "trend/sim/ControlSystemEmulations.h"
 
+#include "model/EnumOrder.h"
+
+#include <array>
 #include <utility>
 
 namespace morvex {
 
 namespace {
 
-// In the order the plot tests the System items.
-constexpr std::pair<ControlSystemType, TrendEmulation> Emulations[] = {
-    {ControlSystemType::Standard, &StandardController},
-};
+using enum ControlSystemType;
+
+using EmulationRow = std::pair<ControlSystemType, TrendEmulation>;
+
+// In the order the plot tests the System items, which is the order of ControlSystemType.
+constexpr std::array<EmulationRow, 14> Emulations{{
+    {Standard, &StandardController},
+    {ABBMOD300, &ABBMOD300controller},
+    {ABB800xA, &ABB800xAController},
+    {Emerson, &EmersonController},
+    {Eurotherm, &EurothermController},
+    {Foxboro, &FoxboroController},
+    {Contronic, &ContronicController},
+    {Melody, &MelodyController},
+    {HoneywellTDC2000, &ABBMOD300controller},
+    {HoneywellAM, &StandardController},
+    {HoneywellHPM, &EmersonController},
+    {Siemens, &SiemensController},
+    {Valmet, &ValmetController},
+    {Yokogawa, &YokogawaController},
+}};
+
+static_assert(InEnumOrder(Emulations, &EmulationRow::first),
+              "one emulation per system, in the order of ControlSystemType");
 
 } // namespace
 
 TrendEmulation TrendEmulationFor(ControlSystemType system)
 {
-    for (const auto& [type, emulation] : Emulations)
-        if (type == system)
-            return emulation;
-    return nullptr;
+    return Emulations.at(static_cast<std::size_t>(system)).second;
 }
 
 void CallTrendEmulation(ControlSystemType system, TrendRunState& s, const TrendAlgorithm& algorithm)
 {
-    if (const TrendEmulation emulation = TrendEmulationFor(system)) {
-        emulation(s, algorithm);
-        return;
-    }
-    BeginTrendScan(s);
-    HoldOutput(s);
+    TrendEmulationFor(system)(s, algorithm);
 }
 
 } // namespace morvex

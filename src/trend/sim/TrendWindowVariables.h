@@ -11,7 +11,7 @@ namespace morvex {
 
 struct TrendWindowVariables {
     TraceColours TraceColour{};
-    // What a plot and the controller emulations share, with the criteria of the last plot.
+    // Kept off the stack: its dead-time line is large.
     std::unique_ptr<TrendRunState> RunState = std::make_unique<TrendRunState>();
 };
 

@@ -8,6 +8,7 @@
 #include "trend/sim/CopyToTrendReview.h"
 #include "trend/sim/TrendRunLength.h"
 #include "trend/window/MorvTrnd.h"
+#include "trend/window/TrendBoxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -146,14 +147,6 @@ void CopyText(const QLineEdit* from, QLineEdit* to)
     to->setText(from->text());
 }
 
-// A box the settings do not use: emptied, disabled and greyed.
-void PutOutOfUse(QLineEdit* box)
-{
-    box->clear();
-    box->setEnabled(false);
-    SetGreyed(box);
-}
-
 // A result box the settings use takes the main window's text; one they do not is put out of use.
 void CopyTuningBox(const QLineEdit* from, QLineEdit* to, bool used)
 {
@@ -161,21 +154,7 @@ void CopyTuningBox(const QLineEdit* from, QLineEdit* to, bool used)
         PutOutOfUse(to);
         return;
     }
-    CopyText(from, to);
-    to->setEnabled(true);
-    SetWindowColours(to);
-}
-
-// An overshoot box stays disabled: in use it shows the window colours, otherwise it is empty and
-// greyed.
-void SetOvershootInUse(QLineEdit* box, bool used)
-{
-    if (used) {
-        SetWindowColours(box);
-        return;
-    }
-    box->clear();
-    SetGreyed(box);
+    PutInUse(to, from->text());
 }
 
 void CopyMarks(const Morv& main, MorvTrnd& trend)

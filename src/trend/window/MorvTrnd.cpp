@@ -38,7 +38,7 @@ bool ActivatesTrendWindow(const QWindow* window)
 
 MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
     : QMainWindow(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      TraceColour(variables.TraceColour), main_(main), variables_(variables)
+      TraceColour(variables.TraceColour), RunState(*variables.RunState), main_(main)
 {
     // The flags above: title only, with no system menu, no minimise, maximise or close box.
     setObjectName(QString::fromLatin1(WindowName));
@@ -52,15 +52,17 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
 
     buildMenus();
     buildControls();
-    PlaceWindow(this, 0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &MorvTrnd::cmdClose_Click);
+    connect(cmdRestore, &QPushButton::clicked, this, &MorvTrnd::cmdRestore_Click);
     connect(cmdPlot, &QPushButton::clicked, this, &MorvTrnd::cmdPlot_Click);
     connect(cmdStop, &QPushButton::clicked, this, &MorvTrnd::cmdStop_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &MorvTrnd::cmdRefresh_Click);
     attachPictureHandlers();
     attachPointerHandlers();
     attachTraceItems();
+    attachEntryBoxes();
+    attachSettingsItems();
     attachActivation();
 
     Form_Load();

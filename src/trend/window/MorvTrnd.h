@@ -3,8 +3,12 @@
 // pictures of a simulated run. Controls, menus and handlers keep the names the rest of the
 // system knows them by. The window is loaded by the first "Copy to trend" and unloaded by its
 // "Close"; its variables outlive it (TrendWindowVariables).
+#include "display/CoefficientChecks.h"
+#include "display/KeyFilter.h"
 #include "mainwindow/MenuItem.h"
+#include "model/SystemPreset.h"
 #include "platform/Colours.h"
+#include "trend/sim/PlotRangeChecks.h"
 #include "trend/sim/TraceColours.h"
 #include "trend/sim/TrendEmulation.h"
 #include "trend/sim/TrendPlotInputs.h"
@@ -17,6 +21,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 class Morv;
 class QLabel;
@@ -48,6 +53,8 @@ public:
     int Height() const { return height_; }
 
     morvex::TraceColours& TraceColour;
+    // What the plot and the controller emulations share, and the criteria of the last plot.
+    morvex::TrendRunState& RunState;
 
     // ---- Model, tuning and coefficient boxes ---------------------------------------------------
     QLineEdit* txtKp = nullptr;
@@ -146,6 +153,60 @@ public:
     void picPV_MouseMove(int Button, int Shift, float X, float Y);
     void picMV_MouseMove(int Button, int Shift, float X, float Y);
     void TraceItem_Click(morvex::TrendTrace trace, std::size_t column);
+    // Reads the model, noise, scan interval, tuning and algorithm back from the main window
+    // (MorvTrndRestore.cpp).
+    void cmdRestore_Click();
+
+    // ---- Entry boxes (MorvTrndEntryFields.cpp) -------------------------------------------------
+    // A refused key beeps and is dropped (KeyAscii set to 0).
+    void KeyPress(morvex::KeyFilter filter, int& KeyAscii);
+    // On leaving a coefficient box: its range; VD's range belongs to the checked System item.
+    void CheckCoefficient(QLineEdit* box, morvex::CheckedEntry entry);
+    // On leaving a box of a plot range or of the time axis: the order of the pair's ends.
+    void CheckOrder(morvex::OrderedBox box);
+
+    // The System items put their control system's preset in force (MorvTrndPresets.cpp).
+    void Standard_Click();
+    void ABBMOD300_Click();
+    void ABB800xA_Click();
+    void Emerson_Click();
+    void Eurotherm_Click();
+    void Foxboro_Click();
+    void Contronic_Click();
+    void Melody_Click();
+    void HoneywellTDC2000_Click();
+    void HoneywellAM_Click();
+    void HoneywellHPM_Click();
+    void Siemens_Click();
+    void Valmet_Click();
+    void Yokogawa_Click();
+    // Algorithm, Disturbance and Criterion items (MorvTrndAlgorithm.cpp); PI and P only have none.
+    void NonInteractive_Click();
+    void Interactive_Click();
+    void Parallel_Click();
+    void ProportionalOnError_Click();
+    void ProportionalOnPV_Click();
+    void DerivativeOnError_Click();
+    void DerivativeOnPV_Click();
+    void PID_Click();
+    void Ionly_Click();
+    void ChangeSP_Click();
+    void ChangeLoad_Click();
+    void IAE_Click();
+    void ISE_Click();
+    void ITAE_Click();
+    void ITSE_Click();
+    void SettlingTime_Click();
+    void DecayRatio_Click();
+    // Units items (MorvTrndUnits.cpp).
+    void Gain_Click();
+    void PB_Click();
+    void TiMinutes_Click();
+    void TiRepeats_Click();
+    void TiSeconds_Click();
+    void TdMinutes_Click();
+    void TdRepeats_Click();
+    void TdSeconds_Click();
 
 protected:
     // The window has no close box; a close request from the window system acts as "Close".
@@ -157,6 +218,12 @@ private:
     void buildMenus();
     void attachPointerHandlers();
     void attachTraceItems();
+    void attachEntryBoxes();
+    void Refuse(QLineEdit* box, const QString& title, std::string_view message);
+    void attachSettingsItems();
+    void ApplyPreset(morvex::ControlSystemType system);
+    void ApplyUnit(morvex::UnitItem item);
+    void ShowCriterion(morvex::TuningCriterion criterion);
     // Form_Activate runs when the window becomes active coming from the main window or a help
     // window, not when one of its own message boxes closes or the user comes back from another
     // program.
@@ -176,7 +243,7 @@ private:
     void showReadout(double X, double Y, const QLineEdit* upper, const QLineEdit* lower, double offset);
 
     Morv& main_;
-    morvex::TrendWindowVariables& variables_;
+    morvex::BoxEvents* boxEvents_ = nullptr;
     QPointer<QWindow> lastActiveWindow_;
     int left_ = 0;
     int top_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/TwipCanvas.h"
 #include "trend/sim/TrendCriteria.h"
 #include "trend/sim/TrendScan.h"
+#include "trend/window/MorvTrndItemGroups.h"
 #include "trend/window/TrendCanvasSink.h"
 
 #include <QLabel>
@@ -18,43 +19,6 @@
 using namespace morvex;
 
 namespace {
-
-// In the order the plot tests the System items.
-const std::pair<MenuItem MorvTrnd::*, ControlSystemType> SystemItems[] = {
-    {&MorvTrnd::Standard, ControlSystemType::Standard},
-    {&MorvTrnd::ABBMOD300, ControlSystemType::ABBMOD300},
-    {&MorvTrnd::ABB800xA, ControlSystemType::ABB800xA},
-    {&MorvTrnd::Emerson, ControlSystemType::Emerson},
-    {&MorvTrnd::Eurotherm, ControlSystemType::Eurotherm},
-    {&MorvTrnd::Foxboro, ControlSystemType::Foxboro},
-    {&MorvTrnd::Contronic, ControlSystemType::Contronic},
-    {&MorvTrnd::Melody, ControlSystemType::Melody},
-    {&MorvTrnd::HoneywellTDC2000, ControlSystemType::HoneywellTDC2000},
-    {&MorvTrnd::HoneywellAM, ControlSystemType::HoneywellAM},
-    {&MorvTrnd::HoneywellHPM, ControlSystemType::HoneywellHPM},
-    {&MorvTrnd::Siemens, ControlSystemType::Siemens},
-    {&MorvTrnd::Valmet, ControlSystemType::Valmet},
-    {&MorvTrnd::Yokogawa, ControlSystemType::Yokogawa},
-};
-
-const std::pair<MenuItem MorvTrnd::*, TuningCriterion> CriterionItems[] = {
-    {&MorvTrnd::IAE, TuningCriterion::IAE},
-    {&MorvTrnd::ISE, TuningCriterion::ISE},
-    {&MorvTrnd::ITAE, TuningCriterion::ITAE},
-    {&MorvTrnd::ITSE, TuningCriterion::ITSE},
-    {&MorvTrnd::SettlingTime, TuningCriterion::SettlingTime},
-    {&MorvTrnd::DecayRatio, TuningCriterion::QuarterDecay},
-};
-
-// The first checked item of a group; one is always checked once "Copy to trend" has run.
-template <typename Value, std::size_t N>
-std::optional<Value> Checked(const MorvTrnd& w, const std::pair<MenuItem MorvTrnd::*, Value> (&items)[N])
-{
-    for (const auto& [item, value] : items)
-        if ((w.*item).isChecked())
-            return value;
-    return std::nullopt;
-}
 
 TimeUnits CheckedTimeUnits(const MenuItem& repeats, const MenuItem& seconds)
 {
@@ -78,18 +42,14 @@ QPushButton* MorvTrnd::*const PlotButtons[] = {&MorvTrnd::cmdRestore, &MorvTrnd:
 
 } // namespace
 
+// Each group has one item checked once "Copy to trend" has filled the window.
 TrendAlgorithm MorvTrnd::CheckedAlgorithm() const
 {
     TrendAlgorithm a;
-    a.type = Interactive.isChecked() ? AlgorithmType::Interactive
-             : Parallel.isChecked()  ? AlgorithmType::Parallel
-                                     : AlgorithmType::NonInteractive;
-    a.proportional = ProportionalOnError.isChecked() ? ActionBasis::OnError : ActionBasis::OnPV;
-    a.derivative = DerivativeOnError.isChecked() ? ActionBasis::OnError : ActionBasis::OnPV;
-    a.actions = PI.isChecked()      ? ActionsIncluded::PI
-                : Ponly.isChecked() ? ActionsIncluded::Ponly
-                : Ionly.isChecked() ? ActionsIncluded::Ionly
-                                    : ActionsIncluded::PID;
+    a.type = CheckedOf<AlgorithmType>(*this, TrendTypeItems).value_or(a.type);
+    a.proportional = CheckedOf<ActionBasis>(*this, TrendProportionalItems).value_or(a.proportional);
+    a.derivative = CheckedOf<ActionBasis>(*this, TrendDerivativeItems).value_or(a.derivative);
+    a.actions = CheckedOf<morvex::ActionsIncluded>(*this, TrendActionItems).value_or(a.actions);
     return a;
 }
 
@@ -97,7 +57,7 @@ TrendPlotInputs MorvTrnd::PlotInputs() const
 {
     TrendPlotInputs in;
     in.process = Integrating.isChecked() ? ProcessType::Integrating : ProcessType::SelfRegulating;
-    in.disturbance = ChangeLoad.isChecked() ? DisturbanceType::ChangeLoad : DisturbanceType::ChangeSP;
+    in.disturbance = CheckedOf<DisturbanceType>(*this, TrendDisturbanceItems).value_or(in.disturbance);
     in.actions = CheckedAlgorithm().actions;
     in.parallel = Parallel.isChecked();
     in.units = {PB.isChecked() ? GainUnits::PB : GainUnits::Gain, CheckedTimeUnits(TiRepeats, TiSeconds),
@@ -128,10 +88,10 @@ TrendPlotInputs MorvTrnd::PlotInputs() const
 TrendLiveInputs MorvTrnd::LiveInputs() const
 {
     TrendLiveInputs live;
-    live.system = Checked(*this, SystemItems).value_or(ControlSystemType::Standard);
+    live.system = CheckedOf<ControlSystemType>(*this, TrendSystemItems).value_or(live.system);
     live.algorithm = CheckedAlgorithm();
     live.process = Integrating.isChecked() ? ProcessType::Integrating : ProcessType::SelfRegulating;
-    live.disturbance = ChangeLoad.isChecked() ? DisturbanceType::ChangeLoad : DisturbanceType::ChangeSP;
+    live.disturbance = CheckedOf<DisturbanceType>(*this, TrendDisturbanceItems).value_or(live.disturbance);
     live.PVlower = ValueOf(txtPVlower);
     live.PVupper = ValueOf(txtPVupper);
     live.MVlower = ValueOf(txtMVlower);
@@ -179,7 +139,7 @@ void MorvTrnd::cmdPlot_Click()
     txtPVovershoot->clear();
     txtMVovershoot->clear();
     txtPenalty->clear();
-    TrendRunState& s = *variables_.RunState;
+    TrendRunState& s = RunState;
     TrendLiveInputs live = LiveInputs();
     TrendPlot plot = SetUpTrendPlot(in, live, s);
     setPlotting(true);
@@ -197,7 +157,7 @@ void MorvTrnd::cmdPlot_Click()
         sink.setColours(ShownColours());
         RunTrendScan(i, plot, s, live, TrendNoiseGenerator(), sink);
         const TrendResultTexts texts =
-            ResultTexts(plot, s, Checked(*this, CriterionItems), live.process, live.disturbance);
+            ResultTexts(plot, s, CheckedOf<TuningCriterion>(*this, TrendCriterionItems), live.process, live.disturbance);
         SetTextIf(txtPenalty, texts.penalty);
         SetTextIf(txtPVovershoot, texts.PVovershoot);
         SetTextIf(txtMVovershoot, texts.MVovershoot);

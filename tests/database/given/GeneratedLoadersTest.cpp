@@ -77,9 +77,10 @@ TEST(GeneratedLoaders, KeepTheRelationsBetweenCasesThatHoldInEveryCell)
         {"PID_non_SP_PonE_DonE", Table::Kc, "PID_non_SP_PonPV_DonE", Table::Kc, 0, below, 1},
         {"Pi_load", Table::Kc, "Pi_SP_PonE", Table::Kc, 1.00001, 1e9, 3},
         {"I_SP", Table::PV, "I_SP", Table::MV, 0, below, 0},
-        // The analog column of the ideal form nearly coincides with the series form's.
-        {"PID_non_SP_PonE_DonE", Table::Kc, "PID_int_SP_PonE_DonE", Table::Kc, 0.96, 1.02, 0, 1, 1},
-        {"PID_non_SP_PonE_DonE", Table::Ti, "PID_int_SP_PonE_DonE", Table::Ti, 0.93, 1.02, 0, 1, 1},
+        // The analog column of the ideal form nearly coincides with the series form's: ratios
+        // of 0.96 to 1.02 and 0.93 to 1.02, as two decimals.
+        {"PID_non_SP_PonE_DonE", Table::Kc, "PID_int_SP_PonE_DonE", Table::Kc, 0.955, 1.025, 0, 1, 1},
+        {"PID_non_SP_PonE_DonE", Table::Ti, "PID_int_SP_PonE_DonE", Table::Ti, 0.925, 1.025, 0, 1, 1},
     };
     for (const Relation& relation : relations) {
         SCOPED_TRACE(std::string(relation.loaderA) + " against " + std::string(relation.loaderB));
