@@ -2,6 +2,7 @@
 
 #include "database/EstimateReview.h"
 #include "database/OwnMethodEstimate.h"
+#include "display/CoefficientChecks.h"
 #include "display/General.h"
 #include "display/NumberText.h"
 #include "engine/ManualStart.h"
@@ -75,15 +76,23 @@ private:
                     return false;
                 continue;
             }
-            if (!check.focusBox.empty()) {
-                auto* box = w_.findChild<QLineEdit*>(QString::fromStdString(check.focusBox));
-                box->setFocus();
-                box->setSelection(0, static_cast<int>(box->text().size()));
-            }
-            Refuse(Joined(check.lines));
+            RefuseCheck(check);
             return false;
         }
         return true;
+    }
+
+    void RefuseCheck(const RequestCheck& check)
+    {
+        if (!check.focusBox.empty())
+            FocusAndSelect(w_.findChild<QLineEdit*>(QString::fromStdString(check.focusBox)));
+        Refuse(Joined(check.lines));
+    }
+
+    static void FocusAndSelect(QLineEdit* box)
+    {
+        box->setFocus();
+        box->setSelection(0, static_cast<int>(box->text().size()));
     }
 
     void ResetLimitHighlights()
@@ -120,7 +129,8 @@ private:
 
     Next PrepareOwnMethodStart()
     {
-        if (const auto refusal = OwnMethodEntryRefusal(settings_, TextOf(w_.txtTs))) {
+        const ModelValues values{ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau), ValueOf(w_.txtTs)};
+        if (const auto refusal = OwnMethodEntryRefusal(settings_, TextOf(w_.txtTs), values)) {
             Refuse(Joined(refusal->lines));
             return Next::End;
         }
@@ -171,34 +181,61 @@ private:
 
     void SearchAndShow()
     {
+        if (!SearchCanRun())
+            return;
         w_.EnterBusyState();
         PrepareSetUp();
-        if (!RunSearch()) {
+        if (const std::optional<RequestCheck> refusal = RunSearch()) {
             w_.EndFailedSearch();
             for (QLineEdit* box : {w_.txtKc, w_.txtTi, w_.txtTd, w_.txtPenalty, w_.txtMVovershoot, w_.txtPVovershoot})
                 box->clear();
-            Refuse(QStringLiteral("Every trial of the search diverged: the derivative lag is unstable.\r"
-                                  "Raise minimum Td and tune again."));
+            RefuseCheck(*refusal);
             return;
         }
         Finish();
     }
 
+    SetUpInputs SetUpBoxes() const
+    {
+        return {settings_.process,  settings_.disturbance, ValueOf(w_.txtTau), ValueOf(w_.txtTheta),
+                ValueOf(w_.txtTs),  ValueOf(w_.txtA),      ValueOf(w_.txtVD),  ValueOf(w_.txtKD),
+                ValueOf(w_.txtTfil), ValueOf(w_.txtTdf)};
+    }
+
+    // The coefficient boxes in use may hold a value their own check refuses (typed and never
+    // left), and the run may be one that cannot be simulated: both are refused before the search.
+    bool SearchCanRun()
+    {
+        const std::pair<QLineEdit*, CheckedEntry> coefficients[] = {
+            {w_.txtA, CheckedEntry::A}, {w_.txtVD, CheckedEntry::VD}, {w_.txtKD, CheckedEntry::KD},
+            {w_.txtDiffGain, CheckedEntry::DiffGain}, {w_.txtSettlingPercentage, CheckedEntry::SettlingPercentage}};
+        for (const auto& [box, entry] : coefficients) {
+            if (box->isHidden())
+                continue;
+            if (const auto refusal = EntryRefusal(entry, ValueOf(box), settings_.system)) {
+                FocusAndSelect(box);
+                Refuse(QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())));
+                return false;
+            }
+        }
+        if (const auto refusal = SetUpRefusal(SetUpBoxes(), w_.SimulationSetup)) {
+            RefuseCheck(*refusal);
+            return false;
+        }
+        return true;
+    }
+
     void PrepareSetUp()
     {
-        const SetUpInputs inputs{settings_.process, settings_.disturbance,
-                                 ValueOf(w_.txtTau), ValueOf(w_.txtTheta), ValueOf(w_.txtTs),
-                                 ValueOf(w_.txtA), ValueOf(w_.txtVD), ValueOf(w_.txtKD),
-                                 ValueOf(w_.txtTfil), ValueOf(w_.txtTdf)};
-        PrepareSimulationSetup(inputs, w_.SimulationSetup);
+        PrepareSimulationSetup(SetUpBoxes(), w_.SimulationSetup);
         for (QLineEdit* box : {w_.txtMVovershoot, w_.txtPVovershoot, w_.txtIterations, w_.txtToleranceActual,
                                w_.txtPenalty})
             box->clear();
         w_.platform().yield();
     }
 
-    // False when no trial of the search stayed within the range of a double.
-    bool RunSearch()
+    // The refusal of a search that found no result to show.
+    std::optional<RequestCheck> RunSearch()
     {
         const TuningResult& start = w_.TuningResult;
         if (start.KcIsMaximum)
@@ -227,11 +264,20 @@ private:
 
         const BestTuning& best = w_.BestTuning;
         if (!(best.BestPenalty < InfeasiblePenalty))
-            return false;
+            return RequestCheck{CheckForm::Refusal,
+                                {"Every trial of the search diverged: the derivative lag is unstable.",
+                                 "Raise minimum Td and tune again."},
+                                ""};
+        // The steady offset 1/(1 + Kp Kc) of a proportional-only loop is the whole step when Kp Kc
+        // vanishes beside 1: there is no final value to measure the overshoots against.
+        if (settings_.controller.actions == ActionsIncluded::Ponly && settings_.process == ProcessType::SelfRegulating
+            && 1 + ValueOf(w_.txtKp) * best.BestKc == 1)
+            return RequestCheck{CheckForm::Refusal, {"Process gain is too small to tune a", "proportional only controller."},
+                                "txtKp"};
         w_.TuningResult = {best.BestKc, false, best.BestTi, best.BestTd};
         w_.EstimatedOvershoots = OvershootsOfBest(best, settings_, ValueOf(w_.txtKp));
         SetText(w_.txtPenalty, FormatNumber(best.BestPenalty, "#.0000000 E+00#"));
-        return true;
+        return std::nullopt;
     }
 
     void Finish()

@@ -20,10 +20,13 @@ namespace {
 constexpr double kOvershootApart = 1; // percent
 constexpr double kMVLimit = 15;
 
-// Why a stated overshoot lies more than a point from the run of its point's stored tuning.
+// Why a stored overshoot lies more than a point from the run of its point's stored tuning: a
+// stated one, or one that stated figures force.
 constexpr std::string_view kStatedTuning = "the point states its constants too, and they give this run";
 constexpr std::string_view kBesideStated = "the constants the point does not state are the optimum beside those it does";
 constexpr std::string_view kOptimumElsewhere = "the point states no constant, and its optimum has another overshoot";
+constexpr std::string_view kStatedBounds =
+    "the stated least Ti/τ and the gain that the column's fall allows leave no tuning within the MV limit";
 
 struct StatedApart {
     std::string_view loader;
@@ -62,6 +65,7 @@ const StatedApart kStatedApart[] = {
     {"I_SP", 3.9, 1, given::Table::MV, kOptimumElsewhere},
     {"I_SP", 3.9, 1, given::Table::PV, kOptimumElsewhere},
     {"I_load", 3.6, 1, given::Table::MV, kOptimumElsewhere},
+    {"PID_int_SP_PonPV_DonE", 0.3, 1, given::Table::MV, kStatedBounds},
 };
 
 bool Excused(std::string_view loader, int row, int column, given::Table table)
@@ -134,11 +138,18 @@ TEST(StoredTunings, GiveAStableLoopBetweenTheAnalogAndTheFirstScanColumnAtNoDead
 
 TEST(StoredTunings, OfTheDefaultCaseKeepTheMVLimitAtEveryGridPoint)
 {
+    // As shown to two decimals; where a point states constants, the tuning is theirs, or the
+    // optimum beside them, which the penalty holds only close to the limit.
+    constexpr double shownAsLimit = 0.005;
+    constexpr double besideStated = 0.5;
+    const given::StatedLoader& loader = given::kStatedLoaders[0];
+    ASSERT_EQ(loader.name, "PID_non_SP_PonPV_DonPV");
+    const PerPoint<Held> stated = StatedConstants(loader);
     for (int row = 1; row <= DatabaseRowCount; ++row)
         for (int column = 1; column <= DatabaseColumnCount; ++column) {
-            const PointResult run =
-                EstimateRun("PID_non_SP_PonPV_DonPV", TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column]);
-            EXPECT_LE(run.mvOvershoot, kMVLimit + 0.5) << "row " << row << " column " << column;
+            const PointResult run = EstimateRun(loader.name, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column]);
+            EXPECT_LE(run.mvOvershoot, kMVLimit + (stated[row][column].Any() ? besideStated : shownAsLimit))
+                << "row " << row << " column " << column;
         }
 }
 

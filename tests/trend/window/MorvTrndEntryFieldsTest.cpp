@@ -1,7 +1,10 @@
 // The trend window's boxes as the user types into them and leaves them, on a shown window.
 #include "TrendFixture.h"
 
+#include "platform/QtDialogService.h"
+
 #include <QAction>
+#include <QTimer>
 
 using namespace morvex;
 
@@ -188,6 +191,51 @@ TEST_F(MorvTrndEntryFieldsTest, ABoxDisabledWhileItHoldsTheFocusIsNotChecked)
         QApplication::processEvents();
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(trend->txtEndTime->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+// Real message boxes, each closed as soon as it shows, counted.
+class ClosingDialogs : public QtDialogService {
+public:
+    MessageAnswer show(const Message& message) override
+    {
+        ++shown;
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        return QtDialogService::show(message);
+    }
+    int shown = 0;
+};
+
+TEST(MorvTrndRealMessageBoxes, TheRefusalsOwnMessageBoxTakingAndGivingBackTheFocusRefusesNothingMore)
+{
+    auto dialogs = std::make_shared<ClosingDialogs>();
+    ScriptedPlatform scripted;
+    Platform platform = scripted.platform();
+    platform.dialogs = dialogs;
+    Morv main{platform};
+    main.show();
+    main.txtKp->setText("1");
+    main.txtTheta->setText("1");
+    main.txtTau->setText("4");
+    main.txtTs->setText("1");
+    RecordTuning(main);
+    MorvTrnd* trend = ClickCopyToTrend(main);
+    ASSERT_TRUE(trend);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(trend));
+
+    trend->txtEndTime->setText("0");
+    TabInto(trend->txtEndTime);
+    TabInto(trend->txtKp);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(dialogs->shown, 1);
+    EXPECT_EQ(trend->focusWidget(), trend->txtEndTime) << "the refused box keeps the window's focus";
 }
 
 } // namespace

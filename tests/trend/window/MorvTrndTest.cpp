@@ -224,6 +224,14 @@ TEST_F(MorvTrndTest, ComingBackFromTheMainWindowEmptiesTheResultBoxesButNotFromA
     for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
         EXPECT_EQ(Text(box), "1.5") << box->objectName().toStdString();
 
+    main.HelpProcess.action()->trigger();
+    QWidget* help = main.LoadedWindows.find("MorvProcess");
+    ASSERT_TRUE(help);
+    activate(help);
+    activate(trend);
+    for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
+        EXPECT_EQ(Text(box), "") << box->objectName().toStdString() << " after a help window";
+
     trend->txtPenalty->setText("2");
     main.cmdTrend->click();
     EXPECT_EQ(Text(trend->txtPenalty), "") << "shown again by Copy to trend";

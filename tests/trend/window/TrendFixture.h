@@ -30,6 +30,14 @@ inline MorvTrnd* ClickCopyToTrend(Morv& window)
     return qobject_cast<MorvTrnd*>(window.LoadedWindows.find(QString::fromLatin1(MorvTrnd::WindowName)));
 }
 
+// The focus moves as a tab would move it; the leave of the box it comes from follows.
+inline void TabInto(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
 class TrendFixture : public ::testing::Test {
 protected:
     morvex::ScriptedPlatform scripted;
@@ -62,14 +70,6 @@ protected:
         for (const morvex::Message& message : scripted.dialogs->shown())
             texts.push_back(message.text.toStdString());
         return texts;
-    }
-
-    // The focus moves as a tab would move it; the leave of the box it comes from follows.
-    static void TabInto(QWidget* control)
-    {
-        control->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
     }
 };
 
