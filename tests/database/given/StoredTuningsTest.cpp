@@ -20,13 +20,10 @@ namespace {
 constexpr double kOvershootApart = 1; // percent
 constexpr double kMVLimit = 15;
 
-// Why a stored overshoot lies more than a point from the run of its point's stored tuning: a
-// stated one, or one that stated figures force.
+// Why a stated overshoot lies more than a point from the run of its point's stored tuning.
 constexpr std::string_view kStatedTuning = "the point states its constants too, and they give this run";
 constexpr std::string_view kBesideStated = "the constants the point does not state are the optimum beside those it does";
 constexpr std::string_view kOptimumElsewhere = "the point states no constant, and its optimum has another overshoot";
-constexpr std::string_view kStatedBounds =
-    "the stated least Ti/τ and the gain that the column's fall allows leave no tuning within the MV limit";
 
 struct StatedApart {
     std::string_view loader;
@@ -65,7 +62,6 @@ const StatedApart kStatedApart[] = {
     {"I_SP", 3.9, 1, given::Table::MV, kOptimumElsewhere},
     {"I_SP", 3.9, 1, given::Table::PV, kOptimumElsewhere},
     {"I_load", 3.6, 1, given::Table::MV, kOptimumElsewhere},
-    {"PID_int_SP_PonPV_DonE", 0.3, 1, given::Table::MV, kStatedBounds},
 };
 
 bool Excused(std::string_view loader, int row, int column, given::Table table)
