@@ -25,7 +25,7 @@ namespace {
 
 QPoint TwipsPlace(const QWidget* widget)
 {
-    return {TwipsFromPixels(widget->x()), TwipsFromPixels(widget->y())};
+    return {static_cast<int>(TwipsFromPixels(widget->x())), static_cast<int>(TwipsFromPixels(widget->y()))};
 }
 
 class MorvTest : public ::testing::Test {

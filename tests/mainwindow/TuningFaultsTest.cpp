@@ -164,8 +164,10 @@ TEST_F(TuningFaultsTest, AnEstimateFarBeyondTheGridKeepsAPositiveIntegralTime)
 TEST_F(TuningFaultsTest, AnExtremeLagSuggestsNoLambda)
 {
     ShowWindow();
+    TypeModel("1", "2", "10", "2");
     window.IMC.action()->trigger();
     const std::string suggested = Text(window.txtLambda);
+    ASSERT_FALSE(suggested.empty());
     TabInto(window.txtTau);
     window.txtTau->setText(QStringLiteral("1e400"));
     TabInto(window.txtTheta);
