@@ -34,6 +34,31 @@ TEST(TrendPlotRun, IdealPIDOnPVGivesTheCriteriaAndOvershoots)
     EXPECT_NEAR(r.sink.segments.back().x, 7200, 1e-6);
 }
 
+TEST(TrendPlotRun, LoadChangesAreRejectedBackToTheSetPoint)
+{
+    // The load pushes the PV up; the controller brings the input from its start to the load's
+    // final value (0 for a self-regulating process, the load step for an integrating one).
+    for (const ProcessType process : {ProcessType::SelfRegulating, ProcessType::Integrating}) {
+        SCOPED_TRACE(static_cast<int>(process));
+        TrendPlotCase c;
+        c.setProcess(process);
+        c.setDisturbance(DisturbanceType::ChangeLoad);
+        c.in.Kp = process == ProcessType::Integrating ? 0.25 : 1;
+        c.in.Tau = process == ProcessType::Integrating ? 0 : 4;
+        c.in.EndTime = 240;
+        c.live.MVlower = c.in.MVlower = -200;
+        TrendPlotRun r;
+        r.run(c);
+        const double finalInput = process == ProcessType::Integrating ? r.plot.LoadStep : 0;
+        EXPECT_NEAR(r.state->TrendPV, 100, 1e-3);
+        EXPECT_NEAR(r.plot.ProcessInput, finalInput, 1e-3);
+        EXPECT_LT(r.plot.InputExtreme, finalInput) << "the input overshoots its final value";
+        const TrendResultTexts texts = ResultTexts(r.plot, *r.state, std::nullopt, process, DisturbanceType::ChangeLoad);
+        EXPECT_FALSE(texts.PVovershoot.has_value());
+        EXPECT_NE(texts.MVovershoot, "0");
+    }
+}
+
 TEST(TrendPlotRun, FirstSPSegmentRisesWithinTheFirstSubStep)
 {
     TrendPlotCase c;
