@@ -55,6 +55,10 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
 
     connect(cmdClose, &QPushButton::clicked, this, &MorvTrnd::cmdClose_Click);
     connect(cmdRestore, &QPushButton::clicked, this, &MorvTrnd::cmdRestore_Click);
+    connect(cmdPlot, &QPushButton::clicked, this, &MorvTrnd::cmdPlot_Click);
+    connect(cmdStop, &QPushButton::clicked, this, &MorvTrnd::cmdStop_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &MorvTrnd::cmdRefresh_Click);
+    attachPictureHandlers();
     attachPointerHandlers();
     attachTraceItems();
     attachEntryBoxes();

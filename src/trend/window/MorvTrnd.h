@@ -6,9 +6,12 @@
 #include "display/CoefficientChecks.h"
 #include "display/KeyFilter.h"
 #include "mainwindow/MenuItem.h"
-#include "trend/sim/PlotRangeChecks.h"
 #include "model/SystemPreset.h"
+#include "platform/Colours.h"
+#include "trend/sim/PlotRangeChecks.h"
 #include "trend/sim/TraceColours.h"
+#include "trend/sim/TrendEmulation.h"
+#include "trend/sim/TrendPlotInputs.h"
 #include "trend/sim/TrendWindowVariables.h"
 
 #include <QMainWindow>
@@ -17,6 +20,7 @@
 #include <QWindow>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 class Morv;
@@ -141,6 +145,13 @@ public:
     // The pointer over the window's background or one of the controls that share this handler.
     void Form_MouseMove();
     void cmdClose_Click();
+    // "Plot", "Stop" and "Refresh" (MorvTrndPlot.cpp).
+    void cmdPlot_Click();
+    void cmdStop_Click();
+    void cmdRefresh_Click();
+    // The pointer over a picture, at X, Y twips in it (MorvTrndReadout.cpp).
+    void picPV_MouseMove(int Button, int Shift, float X, float Y);
+    void picMV_MouseMove(int Button, int Shift, float X, float Y);
     void TraceItem_Click(morvex::TrendTrace trace, std::size_t column);
     // Reads the model, noise, scan interval, tuning and algorithm back from the main window
     // (MorvTrndRestore.cpp).
@@ -218,6 +229,18 @@ private:
     // program.
     void attachActivation();
     void setTwipsGeometry(int left, int top, int width, int height);
+
+    // What a plot reads of the window's boxes and check marks.
+    morvex::TrendAlgorithm CheckedAlgorithm() const;
+    morvex::TrendPlotInputs PlotInputs() const;
+    morvex::TrendLiveInputs LiveInputs() const;
+    QLineEdit* PlotBox(morvex::TrendPlotBox box) const;
+    std::array<std::optional<morvex::ColourCode>, morvex::TrendTraceCount> ShownColours() const;
+    // Disables what a running plot must not change, or enables it again.
+    void setPlotting(bool plotting);
+    void endPlot(const morvex::TrendRunState& s);
+    void attachPictureHandlers();
+    void showReadout(double X, double Y, const QLineEdit* upper, const QLineEdit* lower, double offset);
 
     Morv& main_;
     morvex::BoxEvents* boxEvents_ = nullptr;
