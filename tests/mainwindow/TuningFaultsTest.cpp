@@ -6,6 +6,7 @@
 #include "display/NumberText.h"
 #include "model/ModelRun.h"
 
+#include <QDir>
 #include <QPushButton>
 
 #include <array>
@@ -42,6 +43,12 @@ TEST_F(TuningFaultsTest, AStartWhereEveryTrialDivergesSearchesOutOfIt)
         EXPECT_TRUE(Messages().empty()) << ts;
         const double penalty = window.BestTuning.BestPenalty;
         EXPECT_NE(Text(window.txtPenalty).find("E-"), std::string::npos) << Text(window.txtPenalty);
+        if (std::string(ts) == "2") {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QDir().mkpath(MORVEX_SHOTS_DIR);
+            EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/eurotherm-diverging-start.png")));
+        }
 
         // No worse than a search from the same Kc and Ti and a Td of 12 s, where the lag settles.
         window.IterateManualStart_Click();
