@@ -113,6 +113,11 @@ private:
     {
         const std::optional<double> lambda =
             w_.txtLambda->text().isEmpty() ? std::nullopt : std::optional(ValueOf(w_.txtLambda));
+        if (settings_.method == TuningMethod::IMC && lambda && OutsideModelRange(*lambda)) {
+            FocusAndSelect(w_.txtLambda);
+            Refuse(QStringLiteral("Lambda must lie between 1E-09 and 1E+09 minutes."));
+            return false;
+        }
         const MethodInput input{settings_, ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau),
                                 ValueOf(w_.txtTs), lambda};
         const MethodOutcome outcome = *PublishedMethodEstimate(input);
@@ -147,6 +152,8 @@ private:
                 w_.IterateManualStart.setChecked(false);
                 settings_.iteration = IterationMode::IterateAutoStart;
             }
+            if (settings_.iteration == IterationMode::IterateManualStart && !ManualStartInRange())
+                return Next::End;
             // Read even after a switch to the automatic start, whose estimate then replaces them.
             ReadManualStart(boxes, settings_.controller, settings_.units, w_.TuningResult);
         }
@@ -155,6 +162,30 @@ private:
         SetTextIf(w_.txtTi, texts.Ti);
         SetTextIf(w_.txtTd, texts.Td);
         return settings_.iteration == IterationMode::IterateManualStart ? Next::Search : Next::Estimate;
+    }
+
+    // Pasted extremes in the start boxes would leave the range of a double in the conversions.
+    bool ManualStartInRange()
+    {
+        const ActionsIncluded actions = settings_.controller.actions;
+        const std::pair<QLineEdit*, QString> starts[] = {
+            {actions != ActionsIncluded::Ionly ? w_.txtKc : nullptr,
+             settings_.units.gain == GainUnits::PB ? QStringLiteral("PB") : QStringLiteral("Kc")},
+            {actions != ActionsIncluded::Ponly ? w_.txtTi : nullptr, QStringLiteral("Ti")},
+            {actions == ActionsIncluded::PID ? w_.txtTd : nullptr, QStringLiteral("Td")}};
+        for (const auto& [box, term] : starts) {
+            if (box && OutsideModelRange(ValueOf(box))) {
+                FocusAndSelect(box);
+                Refuse(QStringLiteral("Start value of ") + term + QStringLiteral(" must be 0 or lie\rbetween 1E-09 and 1E+09."));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool OutsideModelRange(double x)
+    {
+        return x > 0 && (x < kLeastModelValue || x > kGreatestModelValue);
     }
 
     // The own method's automatic start, and the review of an estimate that is not to be iterated.

@@ -6,6 +6,7 @@
 #include "display/NumberText.h"
 #include "model/ModelRun.h"
 
+#include <QDir>
 #include <QPushButton>
 
 #include <array>
@@ -42,6 +43,12 @@ TEST_F(TuningFaultsTest, AStartWhereEveryTrialDivergesSearchesOutOfIt)
         EXPECT_TRUE(Messages().empty()) << ts;
         const double penalty = window.BestTuning.BestPenalty;
         EXPECT_NE(Text(window.txtPenalty).find("E-"), std::string::npos) << Text(window.txtPenalty);
+        if (std::string(ts) == "2") {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QDir().mkpath(MORVEX_SHOTS_DIR);
+            EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/eurotherm-diverging-start.png")));
+        }
 
         // No worse than a search from the same Kc and Ti and a Td of 12 s, where the lag settles.
         window.IterateManualStart_Click();
@@ -122,6 +129,16 @@ TEST_F(TuningFaultsTest, RequestsThatCannotBeTunedAreRefusedNamingTheBox)
         {"closed loop, deadtime below 1e-308", choose(&Morv::ZieglerNicholsClosed), {"1", "1e-309", "10", "2"},
          "Deadtime must be 0 or lie between\r1E-09 and 1E+09 minutes.", &Morv::txtTheta},
         {"pasted negative gain", {}, {"-1", "2", "10", "2"}, "Process gain cannot be negative.", &Morv::txtKp},
+        {"lambda beyond a double", [&](Morv& w) { choose(&Morv::IMC)(w); type(&Morv::txtLambda, "1e400")(w); },
+         {"1", "2", "10", "2"}, "Lambda must lie between 1E-09 and 1E+09 minutes.", &Morv::txtLambda},
+        {"manual start beyond a double",
+         [&](Morv& w) {
+             choose(&Morv::IterateManualStart)(w);
+             type(&Morv::txtKc, "1")(w);
+             type(&Morv::txtTi, "10")(w);
+             type(&Morv::txtTd, "1e400")(w);
+         },
+         {"1", "2", "10", "2"}, "Start value of Td must be 0 or lie\rbetween 1E-09 and 1E+09.", &Morv::txtTd},
     };
     for (const RefusalRow& row : rows) {
         morvex::ScriptedPlatform platform;
