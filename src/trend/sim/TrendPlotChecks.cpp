@@ -15,7 +15,9 @@ std::optional<TrendPlotRefusal> CheckTrendPlot(const TrendPlotInputs& in)
         return TrendPlotRefusal{txtTs, "If deadtime is zero, scan interval\rmust be at least 0.05 seconds"};
     if (in.KcIsMaximum)
         return TrendPlotRefusal{txtKc, "Kc must be defined"};
-    if (in.units.gain == GainUnits::PB && in.Kc == 0)
+    // Integral only empties and disables the gain box and uses no gain, so a band of 0 there
+    // would refuse every such plot on a box the user cannot reach.
+    if (in.units.gain == GainUnits::PB && in.Kc == 0 && in.actions != ActionsIncluded::Ionly)
         return TrendPlotRefusal{txtKc, "PB cannot be zero"};
     // The integral-only output divides by Ti, the time axis by the run length and the traces by
     // the width of each plot range.

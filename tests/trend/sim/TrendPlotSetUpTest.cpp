@@ -238,6 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
                       c.in.units.gain = GainUnits::PB;
                   },
                   TrendPlotBox::txtKc, "PB cannot be zero"},
+        // Integral only empties and disables the gain box and uses no gain: its band is not asked for.
+        CheckCase{"IntegralOnlyInBandUnits",
+                  [](TrendPlotCase& c) {
+                      c.in.actions = ActionsIncluded::Ionly;
+                      c.in.Kc = 0;
+                      c.in.units.gain = GainUnits::PB;
+                  },
+                  std::nullopt, ""},
         CheckCase{"IntegralOnlyWithoutTi",
                   [](TrendPlotCase& c) {
                       c.in.actions = ActionsIncluded::Ionly;

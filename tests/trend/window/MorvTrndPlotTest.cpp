@@ -226,4 +226,22 @@ TEST_F(MorvTrndPlotTest, AnOverflowingGainEndsThePlotWithNumbersInTheResults)
     }
 }
 
+// Integral only in proportional-band units: the gain box is emptied and disabled, and the plot runs
+// without asking for a band there.
+TEST_F(MorvTrndPlotTest, IntegralOnlyInBandUnitsPlots)
+{
+    main.PB.action()->trigger();
+    main.Ionly.action()->trigger();
+    RecordAsTuned();
+    ASSERT_EQ(CopyToTrend(), trend);
+    scripted.dialogs->clear();
+    ASSERT_TRUE(trend->PB.isChecked());
+    ASSERT_FALSE(trend->txtKc->isEnabled());
+    trend->show();
+    trend->cmdPlot->click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_GT(scripted.yields, 0);
+    EXPECT_FALSE(Text(trend->txtPenalty).empty());
+}
+
 } // namespace
