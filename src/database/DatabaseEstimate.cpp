@@ -10,8 +10,9 @@ namespace {
 
 // Far beyond the grid the extrapolated logarithm of the loop gain can leave the range of a
 // double; the gain then takes the largest the search allows, as the integrating estimate does
-// for a zero effective deadtime, or, where it would come out as 0 by underflow, the smallest:
-// a gain of 0 is no controller at all.
+// for a zero effective deadtime, or, where it would come out as 0 by underflow or the loop gain
+// vanishes beside 1, the smallest: such a gain is no controller at all, and a proportional-only
+// loop would keep the whole step as its offset.
 double GainFromLogarithm(double v, double Kp, const SearchLimits& limits)
 {
     if (v > std::log(std::numeric_limits<double>::max()))
@@ -19,7 +20,7 @@ double GainFromLogarithm(double v, double Kp, const SearchLimits& limits)
     const double gain = std::exp(v) / Kp;
     if (!std::isfinite(gain))
         return limits.KcMax;
-    return gain == 0 ? limits.KcMin : gain;
+    return gain == 0 || 1 + std::exp(v) == 1 ? limits.KcMin : gain;
 }
 
 } // namespace
@@ -46,10 +47,14 @@ std::optional<TuningEstimate> DatabaseEstimate(const TuningDatabase& database,
     if (!logGain || !ti || !td || !mv || !pv)
         return std::nullopt;
 
+    // Beyond the grid the tables continue their last interval, which may take Td or an overshoot
+    // below 0 but would also take the integral time to 0 and below: it then takes the least stored
+    // cell of the interval it continues.
     TuningEstimate estimate;
     if (usesKc)
         estimate.tuning.TuningKc = GainFromLogarithm(*logGain, input.Kp, limits);
-    estimate.tuning.TuningTi = input.Tau * *ti;
+    const double tiRatio = usesTi && *ti <= 0 ? LeastSurroundingCell(database.TiTable, point) : *ti;
+    estimate.tuning.TuningTi = input.Tau * tiRatio;
     estimate.tuning.TuningTd = input.Tau * *td;
     estimate.overshoots.MV = *mv;
     if (setPoint)

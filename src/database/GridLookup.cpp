@@ -1,5 +1,7 @@
 #include "database/GridLookup.h"
 
+#include <algorithm>
+
 namespace morvex {
 namespace {
 
@@ -50,6 +52,12 @@ std::optional<double> Interpolate(const DatabaseTable& table, const GridPoint& p
 std::optional<double> InterpolateLogarithm(const DatabaseTable& table, const GridPoint& point)
 {
     return InterpolateCells(table, point, [](double cell) { return std::log(cell); });
+}
+
+double LeastSurroundingCell(const DatabaseTable& table, const GridPoint& point)
+{
+    return std::min({table(point.i - 1, point.j - 1), table(point.i - 1, point.j), table(point.i, point.j - 1),
+                     table(point.i, point.j)});
 }
 
 } // namespace morvex

@@ -24,4 +24,7 @@ std::optional<double> Interpolate(const DatabaseTable& table, const GridPoint& p
 // The same on the natural logarithms of the cells, so that a gain interpolates geometrically.
 std::optional<double> InterpolateLogarithm(const DatabaseTable& table, const GridPoint& point);
 
+// The least of the four cells around the point (they are not empty where Interpolate gave a value).
+double LeastSurroundingCell(const DatabaseTable& table, const GridPoint& point);
+
 } // namespace morvex

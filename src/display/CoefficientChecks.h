@@ -7,7 +7,7 @@
 
 namespace morvex {
 
-enum class CheckedEntry { A, DiffGain, KD, SettlingPercentage, VD };
+enum class CheckedEntry { A, DiffGain, KD, SettlingPercentage, Tdf, VD };
 
 // The message that refuses `value`, or none when it passes. The range of VD belongs to the
 // checked control system; other systems check nothing there.

@@ -62,8 +62,12 @@ constexpr std::array<Band, 19> threeFigureBands{{
     {9.995e9, 9.995e10, 0, 1e8},
 }};
 
+// An infinite or undefined value has no figures to round; it stays what it is, so that no caller
+// shows it as 0.
 double RoundByBands(double x, const std::array<Band, 19>& bands)
 {
+    if (!std::isfinite(x))
+        return x;
     const double a = std::fabs(x);
     // Outside every band: three significant figures in exponent form.
     double r = Val(FormatNumber(a, "0.00E+00#"));

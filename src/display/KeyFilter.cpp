@@ -6,7 +6,9 @@ bool KeyAccepted(KeyFilter filter, char32_t character)
 {
     if ((character >= U'0' && character <= U'9') || character == Backspace)
         return true;
-    return filter == KeyFilter::Real && character == U'.';
+    if (character == U'.')
+        return filter == KeyFilter::Real || filter == KeyFilter::SignedReal;
+    return filter == KeyFilter::SignedReal && character == U'-';
 }
 
 } // namespace morvex

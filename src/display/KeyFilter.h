@@ -4,8 +4,9 @@
 namespace morvex {
 
 enum class KeyFilter {
-    Real,  // digits, the decimal point and backspace
-    Whole, // digits and backspace
+    Real,       // digits, the decimal point and backspace
+    SignedReal, // also the minus sign: the ends of a plot range
+    Whole,      // digits and backspace
 };
 
 inline constexpr char32_t Backspace = 8;

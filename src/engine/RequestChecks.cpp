@@ -14,6 +14,23 @@ std::vector<RequestCheck> CommonChecks(const TuningSettings& s, const ModelValue
 
     if (v.Kp == 0)
         return refuse({CheckForm::Refusal, {"Process gain cannot be zero."}, "txtKp"});
+    // Only a pasted text brings a sign past the key filters.
+    if (v.Kp < 0)
+        return refuse({CheckForm::Refusal, {"Process gain cannot be negative."}, "txtKp"});
+    if (v.Ts < 0)
+        return refuse({CheckForm::Refusal, {"Scan interval cannot be negative."}, "txtTs"});
+    // Pasted extremes would leave the range of a double inside the methods' formulas.
+    const auto outOfRange = [](double x) { return x > 0 && (x < kLeastModelValue || x > kGreatestModelValue); };
+    if (outOfRange(v.Kp))
+        return refuse({CheckForm::Refusal, {"Process gain must lie between 1E-09 and 1E+09."}, "txtKp"});
+    if (outOfRange(v.Theta))
+        return refuse({CheckForm::Refusal, {"Deadtime must be 0 or lie between", "1E-09 and 1E+09 minutes."},
+                       "txtTheta"});
+    if (!integrating && outOfRange(v.Tau))
+        return refuse({CheckForm::Refusal, {"Lag must lie between 1E-09 and 1E+09 minutes."}, "txtTau"});
+    if (outOfRange(v.Ts))
+        return refuse({CheckForm::Refusal, {"Scan interval must be 0 or lie between", "1E-09 and 1E+09 seconds."},
+                       "txtTs"});
     if (!integrating && v.Tau == 0)
         return refuse({CheckForm::Refusal, {"Lag cannot be zero."}, "txtTau"});
     if (integrating && v.Theta == 0 && v.Ts < 0.05)
@@ -38,13 +55,16 @@ std::vector<RequestCheck> CommonChecks(const TuningSettings& s, const ModelValue
     return checks;
 }
 
-std::optional<RequestCheck> OwnMethodEntryRefusal(const TuningSettings& settings, const std::string& tsText)
+std::optional<RequestCheck> OwnMethodEntryRefusal(const TuningSettings& settings, const std::string& tsText,
+                                                  const ModelValues& values)
 {
     if (settings.controller.actions == ActionsIncluded::Ionly && settings.process == ProcessType::Integrating)
         return RequestCheck{CheckForm::Refusal,
                             {"Vossmere cannot tune an 'integral only'", "controller on an integrating process."}, ""};
     if (tsText.empty())
         return RequestCheck{CheckForm::Refusal, {"Scan interval not defined."}, ""};
+    if (values.Theta < 0 || (settings.process == ProcessType::SelfRegulating && values.Tau < 0))
+        return RequestCheck{CheckForm::Refusal, {"Deadtime and lag cannot be negative."}, ""};
     return std::nullopt;
 }
 

@@ -27,11 +27,19 @@ struct ModelValues {
     double Ts = 0;
 };
 
+// The least and greatest positive model value (process gain, deadtime, lag, scan interval) that a
+// request takes.
+inline constexpr double kLeastModelValue = 1e-9;
+inline constexpr double kGreatestModelValue = 1e9;
+
 // The messages of the common checks that hold, in order; the list ends at the first refusal.
 std::vector<RequestCheck> CommonChecks(const TuningSettings& settings, const ModelValues& values);
 
-// The own method's refusal of a request it cannot serve, if any. Only an empty scan-interval text
-// is refused: a scan interval of 0 is raised by the set-up.
-std::optional<RequestCheck> OwnMethodEntryRefusal(const TuningSettings& settings, const std::string& tsText);
+// The own method's refusal of a request it cannot serve, if any. An empty scan-interval text is
+// refused, a scan interval of 0 is not: the set-up raises it. Negative model times are refused as
+// the published methods refuse them.
+std::optional<RequestCheck> OwnMethodEntryRefusal(const TuningSettings& settings, const std::string& tsText,
+                                                  const ModelValues& values);
+
 
 } // namespace morvex

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace morvex {
 namespace {
@@ -37,6 +38,14 @@ void CheckFinite(double x, const char* what)
         throw ArithmeticFault(std::string(what) + " is not finite");
 }
 
+// 4.5 times (6.5 lags plus the deadtime), or 30 times (deadtime plus scan interval as typed),
+// in seconds, plus the half that rounds it half up.
+double RunSeconds(const SetUpInputs& in)
+{
+    return in.process == ProcessType::SelfRegulating ? (6.5 * in.Tau + in.Theta) * 4.5 * 60 + 0.5
+                                                     : (60 * in.Theta + in.Ts) * 30 + 0.5;
+}
+
 } // namespace
 
 void PrepareSimulationSetup(const SetUpInputs& in, SimulationSetup& setup)
@@ -50,11 +59,7 @@ void PrepareSimulationSetup(const SetUpInputs& in, SimulationSetup& setup)
     setup.ParamTdf = in.Tdf;
     setup.ScanInterval = in.Ts;
 
-    // 4.5 times (6.5 lags plus the deadtime), or 30 times (deadtime plus scan interval as typed),
-    // in whole seconds rounded half up.
-    const double runSeconds = selfRegulating ? (6.5 * in.Tau + in.Theta) * 4.5 * 60 + 0.5
-                                             : (60 * in.Theta + in.Ts) * 30 + 0.5;
-    setup.RunLength = WholeInt32(runSeconds, "RunLength");
+    setup.RunLength = WholeInt32(RunSeconds(in), "RunLength");
 
     // The scan may not be shorter than a hundredth of the lag (deadtime), nor so short that one
     // run would overrun the deadtime buffer.
@@ -89,6 +94,27 @@ void PrepareSimulationSetup(const SetUpInputs& in, SimulationSetup& setup)
     const bool spChange = in.disturbance == DisturbanceType::ChangeSP;
     setup.SPStep = spChange ? 1 : 0;
     setup.LoadStep = spChange ? 0 : (selfRegulating ? -1 : -0.01);
+}
+
+} // namespace morvex
+
+namespace morvex {
+
+std::optional<RequestCheck> SetUpRefusal(const SetUpInputs& in, const SimulationSetup& setup)
+{
+    const bool selfRegulating = in.process == ProcessType::SelfRegulating;
+    const double runSeconds = std::floor(RunSeconds(in));
+    if (!(runSeconds * setup.StepsPerScan <= static_cast<double>(kInt32Max)))
+        return selfRegulating ? RequestCheck{CheckForm::Refusal, {"Lag and deadtime are too long to simulate."}, "txtTau"}
+                              : RequestCheck{CheckForm::Refusal, {"Deadtime and scan interval are too long to simulate."}, "txtTheta"};
+    SimulationSetup run = setup;
+    PrepareSimulationSetup(in, run);
+    if (run.ScanCount < 1)
+        return RequestCheck{CheckForm::Refusal,
+                            {"Scan interval must be shorter than the", "simulated run of " + std::to_string(run.RunLength)
+                                 + " seconds."},
+                            "txtTs"};
+    return std::nullopt;
 }
 
 } // namespace morvex

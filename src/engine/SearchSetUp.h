@@ -1,5 +1,6 @@
 #pragma once
 // Prepares the simulated run that scores every trial of the own method's search.
+#include "engine/RequestChecks.h"
 #include "model/Settings.h"
 #include "model/SimulationSetup.h"
 
@@ -23,5 +24,10 @@ struct SetUpInputs {
 // when the run length, five times it or the scan count leaves the signed 32-bit range, or when
 // a value stops being finite.
 void PrepareSimulationSetup(const SetUpInputs& inputs, SimulationSetup& setup);
+
+// The refusal of a request whose run cannot be simulated, if any: a run too long to count its
+// sub-steps in a signed 32-bit number, or a scan interval longer than the run, which would leave
+// no scan to score. `setup` holds the fixed constants.
+std::optional<RequestCheck> SetUpRefusal(const SetUpInputs& inputs, const SimulationSetup& setup);
 
 } // namespace morvex

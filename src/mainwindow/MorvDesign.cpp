@@ -146,6 +146,10 @@ void Morv::buildPanel()
     // "penalty function") the box with its border stays in front.
     for (const BoxDesign<Morv>& design : boxDesigns)
         (this->*design.box)->raise();
+    // Captions designed for a narrower font would lose their last letters behind these boxes.
+    FitBefore(Label[3], txtPmax);
+    FitBefore(Label[4], txtMVovershootMax);
+    FitBefore(Label[18], txtPenalty);
 }
 
 void Morv::buildButtons()

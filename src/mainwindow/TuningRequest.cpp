@@ -2,6 +2,7 @@
 
 #include "database/EstimateReview.h"
 #include "database/OwnMethodEstimate.h"
+#include "display/CoefficientChecks.h"
 #include "display/General.h"
 #include "display/NumberText.h"
 #include "engine/ManualStart.h"
@@ -75,15 +76,23 @@ private:
                     return false;
                 continue;
             }
-            if (!check.focusBox.empty()) {
-                auto* box = w_.findChild<QLineEdit*>(QString::fromStdString(check.focusBox));
-                box->setFocus();
-                box->setSelection(0, static_cast<int>(box->text().size()));
-            }
-            Refuse(Joined(check.lines));
+            RefuseCheck(check);
             return false;
         }
         return true;
+    }
+
+    void RefuseCheck(const RequestCheck& check)
+    {
+        if (!check.focusBox.empty())
+            FocusAndSelect(w_.findChild<QLineEdit*>(QString::fromStdString(check.focusBox)));
+        Refuse(Joined(check.lines));
+    }
+
+    static void FocusAndSelect(QLineEdit* box)
+    {
+        box->setFocus();
+        box->setSelection(0, static_cast<int>(box->text().size()));
     }
 
     void ResetLimitHighlights()
@@ -104,6 +113,11 @@ private:
     {
         const std::optional<double> lambda =
             w_.txtLambda->text().isEmpty() ? std::nullopt : std::optional(ValueOf(w_.txtLambda));
+        if (settings_.method == TuningMethod::IMC && lambda && OutsideModelRange(*lambda)) {
+            FocusAndSelect(w_.txtLambda);
+            Refuse(QStringLiteral("Lambda must lie between 1E-09 and 1E+09 minutes."));
+            return false;
+        }
         const MethodInput input{settings_, ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau),
                                 ValueOf(w_.txtTs), lambda};
         const MethodOutcome outcome = *PublishedMethodEstimate(input);
@@ -120,7 +134,8 @@ private:
 
     Next PrepareOwnMethodStart()
     {
-        if (const auto refusal = OwnMethodEntryRefusal(settings_, TextOf(w_.txtTs))) {
+        const ModelValues values{ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau), ValueOf(w_.txtTs)};
+        if (const auto refusal = OwnMethodEntryRefusal(settings_, TextOf(w_.txtTs), values)) {
             Refuse(Joined(refusal->lines));
             return Next::End;
         }
@@ -137,6 +152,8 @@ private:
                 w_.IterateManualStart.setChecked(false);
                 settings_.iteration = IterationMode::IterateAutoStart;
             }
+            if (settings_.iteration == IterationMode::IterateManualStart && !ManualStartInRange())
+                return Next::End;
             // Read even after a switch to the automatic start, whose estimate then replaces them.
             ReadManualStart(boxes, settings_.controller, settings_.units, w_.TuningResult);
         }
@@ -145,6 +162,30 @@ private:
         SetTextIf(w_.txtTi, texts.Ti);
         SetTextIf(w_.txtTd, texts.Td);
         return settings_.iteration == IterationMode::IterateManualStart ? Next::Search : Next::Estimate;
+    }
+
+    // Pasted extremes in the start boxes would leave the range of a double in the conversions.
+    bool ManualStartInRange()
+    {
+        const ActionsIncluded actions = settings_.controller.actions;
+        const std::pair<QLineEdit*, QString> starts[] = {
+            {actions != ActionsIncluded::Ionly ? w_.txtKc : nullptr,
+             settings_.units.gain == GainUnits::PB ? QStringLiteral("PB") : QStringLiteral("Kc")},
+            {actions != ActionsIncluded::Ponly ? w_.txtTi : nullptr, QStringLiteral("Ti")},
+            {actions == ActionsIncluded::PID ? w_.txtTd : nullptr, QStringLiteral("Td")}};
+        for (const auto& [box, term] : starts) {
+            if (box && OutsideModelRange(ValueOf(box))) {
+                FocusAndSelect(box);
+                Refuse(QStringLiteral("Start value of ") + term + QStringLiteral(" must be 0 or lie\rbetween 1E-09 and 1E+09."));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool OutsideModelRange(double x)
+    {
+        return x > 0 && (x < kLeastModelValue || x > kGreatestModelValue);
     }
 
     // The own method's automatic start, and the review of an estimate that is not to be iterated.
@@ -171,34 +212,61 @@ private:
 
     void SearchAndShow()
     {
+        if (!SearchCanRun())
+            return;
         w_.EnterBusyState();
         PrepareSetUp();
-        if (!RunSearch()) {
+        if (const std::optional<RequestCheck> refusal = RunSearch()) {
             w_.EndFailedSearch();
             for (QLineEdit* box : {w_.txtKc, w_.txtTi, w_.txtTd, w_.txtPenalty, w_.txtMVovershoot, w_.txtPVovershoot})
                 box->clear();
-            Refuse(QStringLiteral("Every trial of the search diverged: the derivative lag is unstable.\r"
-                                  "Raise minimum Td and tune again."));
+            RefuseCheck(*refusal);
             return;
         }
         Finish();
     }
 
+    SetUpInputs SetUpBoxes() const
+    {
+        return {settings_.process,  settings_.disturbance, ValueOf(w_.txtTau), ValueOf(w_.txtTheta),
+                ValueOf(w_.txtTs),  ValueOf(w_.txtA),      ValueOf(w_.txtVD),  ValueOf(w_.txtKD),
+                ValueOf(w_.txtTfil), ValueOf(w_.txtTdf)};
+    }
+
+    // The coefficient boxes in use may hold a value their own check refuses (typed and never
+    // left), and the run may be one that cannot be simulated: both are refused before the search.
+    bool SearchCanRun()
+    {
+        const std::pair<QLineEdit*, CheckedEntry> coefficients[] = {
+            {w_.txtA, CheckedEntry::A}, {w_.txtVD, CheckedEntry::VD}, {w_.txtKD, CheckedEntry::KD},
+            {w_.txtDiffGain, CheckedEntry::DiffGain}, {w_.txtSettlingPercentage, CheckedEntry::SettlingPercentage}};
+        for (const auto& [box, entry] : coefficients) {
+            if (box->isHidden())
+                continue;
+            if (const auto refusal = EntryRefusal(entry, ValueOf(box), settings_.system)) {
+                FocusAndSelect(box);
+                Refuse(QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())));
+                return false;
+            }
+        }
+        if (const auto refusal = SetUpRefusal(SetUpBoxes(), w_.SimulationSetup)) {
+            RefuseCheck(*refusal);
+            return false;
+        }
+        return true;
+    }
+
     void PrepareSetUp()
     {
-        const SetUpInputs inputs{settings_.process, settings_.disturbance,
-                                 ValueOf(w_.txtTau), ValueOf(w_.txtTheta), ValueOf(w_.txtTs),
-                                 ValueOf(w_.txtA), ValueOf(w_.txtVD), ValueOf(w_.txtKD),
-                                 ValueOf(w_.txtTfil), ValueOf(w_.txtTdf)};
-        PrepareSimulationSetup(inputs, w_.SimulationSetup);
+        PrepareSimulationSetup(SetUpBoxes(), w_.SimulationSetup);
         for (QLineEdit* box : {w_.txtMVovershoot, w_.txtPVovershoot, w_.txtIterations, w_.txtToleranceActual,
                                w_.txtPenalty})
             box->clear();
         w_.platform().yield();
     }
 
-    // False when no trial of the search stayed within the range of a double.
-    bool RunSearch()
+    // The refusal of a search that found no result to show.
+    std::optional<RequestCheck> RunSearch()
     {
         const TuningResult& start = w_.TuningResult;
         if (start.KcIsMaximum)
@@ -227,11 +295,20 @@ private:
 
         const BestTuning& best = w_.BestTuning;
         if (!(best.BestPenalty < InfeasiblePenalty))
-            return false;
+            return RequestCheck{CheckForm::Refusal,
+                                {"Every trial of the search diverged: the derivative lag is unstable.",
+                                 "Raise minimum Td and tune again."},
+                                ""};
+        // The steady offset 1/(1 + Kp Kc) of a proportional-only loop is the whole step when Kp Kc
+        // vanishes beside 1: there is no final value to measure the overshoots against.
+        if (settings_.controller.actions == ActionsIncluded::Ponly && settings_.process == ProcessType::SelfRegulating
+            && 1 + ValueOf(w_.txtKp) * best.BestKc == 1)
+            return RequestCheck{CheckForm::Refusal, {"Process gain is too small to tune a", "proportional only controller."},
+                                "txtKp"};
         w_.TuningResult = {best.BestKc, false, best.BestTi, best.BestTd};
         w_.EstimatedOvershoots = OvershootsOfBest(best, settings_, ValueOf(w_.txtKp));
         SetText(w_.txtPenalty, FormatNumber(best.BestPenalty, "#.0000000 E+00#"));
-        return true;
+        return std::nullopt;
     }
 
     void Finish()

@@ -3,6 +3,8 @@
 #include "display/General.h"
 #include "display/NumberText.h"
 
+#include <cmath>
+
 namespace morvex {
 
 namespace {
@@ -21,7 +23,9 @@ double SlowLambda(double tau, double theta)
 
 } // namespace
 
-std::optional<double> LambdaSuggestion(LambdaRule rule, const LambdaInputs& inputs)
+namespace {
+
+std::optional<double> Suggestion(LambdaRule rule, const LambdaInputs& inputs)
 {
     if (inputs.tauText.empty() || inputs.thetaText.empty())
         return std::nullopt;
@@ -44,6 +48,17 @@ std::optional<double> LambdaSuggestion(LambdaRule rule, const LambdaInputs& inpu
     if (onError && form.actions == ActionsIncluded::PI && form.algorithm == AlgorithmType::NonInteractive)
         return ProportionalIntegralLambda(tau, theta);
     return SlowLambda(tau, theta);
+}
+
+} // namespace
+
+// Extreme model times give no number to suggest; the request refuses them later.
+std::optional<double> LambdaSuggestion(LambdaRule rule, const LambdaInputs& inputs)
+{
+    const std::optional<double> lambda = Suggestion(rule, inputs);
+    if (lambda && !std::isfinite(*lambda))
+        return std::nullopt;
+    return lambda;
 }
 
 } // namespace morvex

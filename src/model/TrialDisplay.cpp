@@ -3,7 +3,6 @@
 #include "display/DisplayUnits.h"
 #include "display/General.h"
 #include "display/NumberText.h"
-#include "model/ArithmeticFault.h"
 
 namespace morvex {
 
@@ -38,10 +37,13 @@ std::string PercentText(double percent)
     return FormatNumber(percent, "##0.00");
 }
 
-std::string PercentOfFinalValue(double overshoot, double finalValue)
+// A proportional-only trial whose gain vanishes beside 1 keeps the whole step as its offset: it has
+// no final value to measure by, and the boxes keep what they showed. The search refuses such a
+// result at its end.
+std::optional<std::string> PercentOfFinalValue(double overshoot, double finalValue)
 {
     if (finalValue == 0)
-        throw ArithmeticFault("Division by zero: the final value 1 - POnlyOffset is 0");
+        return std::nullopt;
     return PercentText((overshoot - finalValue) * 100 / finalValue);
 }
 

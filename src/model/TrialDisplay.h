@@ -20,8 +20,8 @@ struct TrialDisplay {
 };
 
 // Kc, Ti and Td as the run left them (floored). A self-regulating process shows the overshoots
-// of the best trial so far in percent of the final value 1 - POnlyOffset (an ArithmeticFault when
-// that is 0); an integrating process shows the trial's own.
+// of the best trial so far in percent of the final value 1 - POnlyOffset (none when that is 0);
+// an integrating process shows the trial's own.
 TrialDisplay DisplayOfTrial(const TuningSettings& settings, double Kc, double Ti, double Td,
                             const ModelRunResult& run, const BestTuning& best);
 

@@ -43,6 +43,17 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int top, int left, int wid
     return box;
 }
 
+void FitBefore(QLabel* label, const QWidget* box)
+{
+    const int gap = tw(60);
+    const int text = label->fontMetrics().horizontalAdvance(label->text());
+    const int right = box->x() - gap;
+    if (label->x() + text <= right)
+        return;
+    const int left = right - text;
+    label->setGeometry(left, label->y(), right - left, label->height());
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,
                   unsigned flags)
 {

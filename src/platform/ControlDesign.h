@@ -28,6 +28,10 @@ void ApplyFlags(QWidget* widget, unsigned flags);
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, int top, int left, int width, const char* text, unsigned flags,
                    const char* toolTip);
+// A label whose caption, in the font it is drawn with, would run under the box to its right moves
+// left so that the caption ends a small gap before the box; the design's place holds otherwise.
+void FitBefore(QLabel* label, const QWidget* box);
+
 // The caption is UTF-8, so that Greek letters are written as themselves.
 QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,
                   unsigned flags);

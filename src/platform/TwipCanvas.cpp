@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace morvex {
 namespace {
 
@@ -38,23 +42,53 @@ void TwipCanvas::setTrendGrid(bool shown)
 
 void TwipCanvas::drawLine(double x1, double y1, double x2, double y2, ColourCode colour)
 {
-    fitImage();
-    QPainter painter(&lines_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    // Cosmetic: the width counts device pixels whatever the scale.
-    QPen pen(ToQColor(colour), LineWidthPixels * lines_.devicePixelRatio());
-    pen.setCosmetic(true);
-    pen.setCapStyle(Qt::RoundCap);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    painter.end();
-    const QRectF touched = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    const QRect pixels(static_cast<int>(touched.left() / TwipsPerPixel) - 2,
-                       static_cast<int>(touched.top() / TwipsPerPixel) - 2,
-                       static_cast<int>(touched.width() / TwipsPerPixel) + 5,
-                       static_cast<int>(touched.height() / TwipsPerPixel) + 5);
-    update(pixels);
+    beginLines();
+    line(x1, y1, x2, y2, colour);
+    endLines();
+}
+
+void TwipCanvas::beginLines()
+{
+    touchedLeft_ = touchedTop_ = std::numeric_limits<double>::infinity();
+    touchedRight_ = touchedBottom_ = -std::numeric_limits<double>::infinity();
+}
+
+void TwipCanvas::line(double x1, double y1, double x2, double y2, ColourCode colour)
+{
+    // The painter opens with the batch's first line: many scans of a long plot draw nothing.
+    if (!painter_.isActive()) {
+        fitImage();
+        painter_.begin(&lines_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+        painter_.setPen(Qt::NoPen);
+    }
+    if (painter_.pen().style() == Qt::NoPen || colour != penColour_) {
+        // Cosmetic: the width counts device pixels whatever the scale.
+        QPen pen(ToQColor(colour), LineWidthPixels * lines_.devicePixelRatio());
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::SquareCap);
+        painter_.setPen(pen);
+        penColour_ = colour;
+    }
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    touchedLeft_ = std::min({touchedLeft_, x1, x2});
+    touchedRight_ = std::max({touchedRight_, x1, x2});
+    touchedTop_ = std::min({touchedTop_, y1, y2});
+    touchedBottom_ = std::max({touchedBottom_, y1, y2});
+}
+
+void TwipCanvas::endLines()
+{
+    if (!painter_.isActive())
+        return;
+    painter_.end();
+    // The caps reach a pixel beyond the ends.
+    const int left = static_cast<int>(std::floor(touchedLeft_ / TwipsPerPixel)) - 2;
+    const int top = static_cast<int>(std::floor(touchedTop_ / TwipsPerPixel)) - 2;
+    const int right = static_cast<int>(std::ceil(touchedRight_ / TwipsPerPixel)) + 2;
+    const int bottom = static_cast<int>(std::ceil(touchedBottom_ / TwipsPerPixel)) + 2;
+    update(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void TwipCanvas::clear()

@@ -5,6 +5,7 @@
 #include "platform/Colours.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace morvex {
@@ -20,6 +21,12 @@ public:
 
     // A line from (x1, y1) to (x2, y2) in twips, two pixels wide.
     void drawLine(double x1, double y1, double x2, double y2, ColourCode colour);
+
+    // Many lines at once (a scan of a trend plot): those drawn between beginLines() and
+    // endLines() share one painter, and the widget repaints once for all of them.
+    void beginLines();
+    void line(double x1, double y1, double x2, double y2, ColourCode colour);
+    void endLines();
     // Erases every line drawn; the background, frame and grid stay.
     void clear();
 
@@ -33,6 +40,10 @@ private:
     void paintTrendGrid(QPainter& painter) const;
 
     QImage lines_;
+    QPainter painter_;
+    ColourCode penColour_ = 0;
+    // What the open batch of lines has touched, in twips.
+    double touchedLeft_ = 0, touchedTop_ = 0, touchedRight_ = 0, touchedBottom_ = 0;
     ColourCode backColour_ = Colour::LightGrey;
     bool trendGrid_ = false;
 };

@@ -12,12 +12,14 @@ using morvex::KeyFilter;
 
 namespace {
 
-TEST(KeyFilter, AdmitsDigitsBackspaceAndForRealNumbersThePoint)
+TEST(KeyFilter, AdmitsDigitsBackspaceAndForRealNumbersThePointAndForPlotRangesTheMinus)
 {
     for (char32_t c = 1; c < 128; ++c) {
         const bool digitOrBackspace = (c >= U'0' && c <= U'9') || c == 8;
         EXPECT_EQ(morvex::KeyAccepted(KeyFilter::Real, c), digitOrBackspace || c == U'.') << int(c);
         EXPECT_EQ(morvex::KeyAccepted(KeyFilter::Whole, c), digitOrBackspace) << int(c);
+        EXPECT_EQ(morvex::KeyAccepted(KeyFilter::SignedReal, c), digitOrBackspace || c == U'.' || c == U'-')
+            << int(c);
     }
     EXPECT_FALSE(morvex::KeyAccepted(KeyFilter::Real, U'\u00b2'));
 }
@@ -47,6 +49,9 @@ TEST(CoefficientChecks, RefuseValuesOutsideTheirRangesWithTheBoundsPassing)
         {CheckedEntry::KD, 100, Std, nullptr},
         {CheckedEntry::KD, 0.09, Std, kdRange},
         {CheckedEntry::KD, 0, Std, kdRange},
+        {CheckedEntry::Tdf, 0.1, Std, nullptr},
+        {CheckedEntry::Tdf, 100, Std, nullptr},
+        {CheckedEntry::Tdf, 0, Std, "Coefficient 'Tdf' must be between 0.1 and 100"},
         {CheckedEntry::SettlingPercentage, 90, Std, nullptr},
         {CheckedEntry::SettlingPercentage, 99, Std, nullptr},
         {CheckedEntry::SettlingPercentage, 89, Std, settling},

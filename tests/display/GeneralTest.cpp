@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace morvex {
 namespace {
 
@@ -64,6 +67,18 @@ TEST(SigFig, PowerOfTenBandsGiveMultiplesOfTheirStep)
     EXPECT_EQ(SigFig2(1.2346e8), 12 * 1e7);
     EXPECT_EQ(SigFig3(1.2346e8), 123 * 1e6);
     EXPECT_EQ(SigFig3(-54321.0), -543 * 100.0);
+}
+
+// Nothing to round: the value stays what it is, so that no caller shows it as 0.
+TEST(SigFig, KeepsValuesThatAreNotFinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double x : {inf, -inf}) {
+        EXPECT_EQ(SigFig2(x), x);
+        EXPECT_EQ(SigFig3(x), x);
+    }
+    EXPECT_TRUE(std::isnan(SigFig2(std::nan(""))));
+    EXPECT_TRUE(std::isnan(SigFig3(std::nan(""))));
 }
 
 TEST(Log10, HasAValueOnlyForPositiveNumbers)

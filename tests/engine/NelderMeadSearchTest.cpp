@@ -124,6 +124,22 @@ TEST(NelderMeadSearch, OneIterationKeepsThePointsTheRulesChoose)
     }
 }
 
+// A role passes to another vertex only on a strictly worse (better) penalty, whatever its place in
+// the simplex: after the first iteration vertex 4's replacement ties vertex 1 for the worst and
+// keeps the role, so the second iteration reflects it, not vertex 1.
+TEST(NelderMeadSearch, ARoleStaysWithItsHolderOnATie)
+{
+    FakeModelRun model;
+    model.script = {8, 1, 2, 9, 8}; // the start, then the first reflection ties the start
+    model.penaltyOf = [](const Vec&) { return 5.0; };
+    BestTuning best;
+    NelderMeadSearch({2, 5, 1}, {7, 2}, model.Call(), NeverStop(), best);
+    ASSERT_GE(model.calls.size(), 6u);
+    const Vec& v1 = model.calls[0];
+    const Vec& r = model.calls[4]; // replaced vertex 4
+    ExpectNear(model.calls[5], Mix(2, Mean({v1, model.calls[1], model.calls[2]}), -1, r), 1e-12);
+}
+
 TEST(NelderMeadSearch, BestTuningTakesOnlyStrictlyLowerPenalties)
 {
     FakeModelRun model;

@@ -90,14 +90,14 @@ TEST(RequestChecks, OwnMethodEntryRefusals)
         s.process = ProcessType::Integrating;
         s.controller.actions = ActionsIncluded::Ionly;
     });
-    const auto refusal = OwnMethodEntryRefusal(integratingIonly, "");
+    const auto refusal = OwnMethodEntryRefusal(integratingIonly, "", {});
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->lines, (Lines{"Vossmere cannot tune an 'integral only'", "controller on an integrating process."}));
 
-    const auto noScan = OwnMethodEntryRefusal({}, "");
+    const auto noScan = OwnMethodEntryRefusal({}, "", {});
     ASSERT_TRUE(noScan);
     EXPECT_EQ(noScan->lines, Lines{"Scan interval not defined."});
-    EXPECT_FALSE(OwnMethodEntryRefusal({}, "0"));
+    EXPECT_FALSE(OwnMethodEntryRefusal({}, "0", {}));
 }
 
 } // namespace

@@ -46,6 +46,8 @@ TEST(SearchSetUp, RunLengthScanIntervalAndScanCount)
         {INT, 0, 0, 0.05, 2, 0.05, 0, 40},
         {INT, 0, 2, 0.5, 3615, 1.2, 500, 3012},        // run length from ts as typed, then raised
         {SR, 1, 100, 1, 28755, 5 * 28755 / 83998.0, kNone, 16799}, // buffer bound
+        {SR, 0.1, 0, 0.05, 176, 0.06, 0, 2933},        // 175.5 s rounds half up
+        {INT, 0, 0.01, 0.05, 20, 0.05, kNone, 400},    // 19.5 s rounds half up
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tau " << c.tau << " theta " << c.theta << " ts " << c.ts);

@@ -25,7 +25,7 @@ namespace {
 
 QPoint TwipsPlace(const QWidget* widget)
 {
-    return {TwipsFromPixels(widget->x()), TwipsFromPixels(widget->y())};
+    return {static_cast<int>(TwipsFromPixels(widget->x())), static_cast<int>(TwipsFromPixels(widget->y()))};
 }
 
 class MorvTest : public ::testing::Test {
@@ -243,6 +243,19 @@ TEST_F(MorvTest, MovingTheMouseShowsTheHourglassOnlyWhileBusy)
     window.Tag = "Tune";
     moveOverSurface();
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+}
+
+// Drawn in the font they have, these captions end before the box to their right.
+TEST_F(MorvTest, LabelsBesideBoxesShowTheirWholeCaption)
+{
+    const std::pair<QLabel*, QLineEdit*> pairs[] = {
+        {window.Label[3], window.txtPmax}, {window.Label[4], window.txtMVovershootMax},
+        {window.Label[18], window.txtPenalty}, {window.Label[13], window.txtPmin}, {window.Label[14], window.txtMVovershoot}};
+    for (const auto& [label, box] : pairs) {
+        const int captionEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LT(captionEnd, box->x()) << label->text().toStdString();
+        EXPECT_GE(label->x(), 0) << label->text().toStdString();
+    }
 }
 
 TEST_F(MorvTest, RendersTheShownWindowForAReviewer)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 using namespace morvex;
@@ -465,7 +466,9 @@ TEST_F(TuningRequestTest, UnexpectedErrorEndsTheRequestAndLeavesStopDisabled)
     const TuningSnapshot before = w.TuningSnapshot;
     ASSERT_EQ(before.SnapTau, "10");
 
-    w.txtTau->setText("10000000"); // a run longer than 32-bit seconds
+    // A failure inside the search that no check foresaw.
+    scripted.onYield = [] { throw std::runtime_error("failure during the search"); };
+    w.txtTau->setText("20");
     w.cmdTune_Click();
     ExpectBoxes({kUnexpected});
     ExpectIdle();

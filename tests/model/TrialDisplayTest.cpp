@@ -1,4 +1,3 @@
-#include "model/ArithmeticFault.h"
 #include "model/TrialDisplay.h"
 
 #include <gtest/gtest.h>
@@ -98,11 +97,14 @@ TEST(TrialDisplay, FirstTrialOfTheProgramShowsMinus100)
     EXPECT_EQ(shown.PVovershoot, "-100.00");
 }
 
-TEST(TrialDisplay, AFinalValueOfZeroIsAnArithmeticFault)
+TEST(TrialDisplay, AFinalValueOfZeroLeavesTheOvershootBoxes)
 {
     ModelRunResult run;
     run.POnlyOffset = 1;
-    EXPECT_THROW(DisplayOfTrial({}, 1, 1, 1, run, {}), ArithmeticFault);
+    const TrialDisplay shown = DisplayOfTrial({}, 1, 1, 1, run, {});
+    EXPECT_FALSE(shown.MVovershoot);
+    EXPECT_FALSE(shown.PVovershoot);
+    EXPECT_TRUE(shown.Kc);
 }
 
 } // namespace

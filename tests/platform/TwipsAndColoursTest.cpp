@@ -1,6 +1,9 @@
 #include "platform/Colours.h"
 #include "platform/Twips.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +18,14 @@ TEST(Twips, FifteenTwipsMakeOnePixel)
         int twips;
         int pixels;
     };
-    for (Case c : {Case{0, 0}, {15, 1}, {285, 19}, {9720, 648}, {7, 0}, {8, 1}, {-120, -8}})
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    for (Case c : {Case{0, 0}, {15, 1}, {285, 19}, {9720, 648}, {7, 0}, {8, 1}, {-120, -8}, {most, most / 15},
+                   {least, least / 15 - 1}})
         EXPECT_EQ(tw(c.twips), c.pixels) << c.twips;
     EXPECT_EQ(TwipsFromPixels(19), 285);
+    EXPECT_EQ(TwipsFromPixels(most), std::int64_t{most} * 15);
+    EXPECT_EQ(TwipsFromPixels(least), std::int64_t{least} * 15);
     EXPECT_EQ(TwipsRect(2400, 360, 975, 285), QRect(160, 24, 65, 19));
 }
 

@@ -43,6 +43,8 @@ public:
         }
         case Rule::Count:
             return false; // counts follow from the stated cells and the bounds
+        case Rule::Reaches:
+            return MendReach(s, s.low) || MendReach(s, s.high);
         default:
             break;
         }
@@ -145,10 +147,66 @@ private:
             if (low <= high)
                 put(k, std::clamp(w(k), low, high));
         }
+        if (!strict)
+            for (int a = begin; a <= end; ++a) {
+                if (fixed(a))
+                    continue;
+                int b = a;
+                while (b < end && !fixed(b + 1))
+                    ++b;
+                PoolViolators(a, b, w, put);
+                a = b;
+            }
         for (int k = begin + 1; k <= end; ++k)
             if (!fixed(k) && w(k) < w(k - 1) + step(k - 1))
                 put(k, w(k - 1) + step(k - 1));
         return moved;
+    }
+
+    // Makes the stretch of cells first..last non-decreasing in w at the least squared change:
+    // each run that breaks the direction takes its mean, so a noisy stretch keeps its level
+    // where raising each cell to its predecessor would carry one high value down the stretch.
+    template <typename W, typename Put>
+    static void PoolViolators(int first, int last, const W& w, const Put& put)
+    {
+        struct Block {
+            double sum;
+            int count;
+            double Mean() const { return sum / count; }
+        };
+        std::vector<Block> blocks;
+        for (int k = first; k <= last; ++k) {
+            blocks.push_back({w(k), 1});
+            while (blocks.size() > 1 && blocks[blocks.size() - 2].Mean() > blocks.back().Mean()) {
+                blocks[blocks.size() - 2].sum += blocks.back().sum;
+                blocks[blocks.size() - 2].count += blocks.back().count;
+                blocks.pop_back();
+            }
+        }
+        int k = first;
+        for (const Block& block : blocks)
+            for (int n = 0; n < block.count; ++n)
+                put(k++, block.Mean());
+    }
+
+    // Where no cell holds the extreme of a stated range, the generated cell nearest to it takes it.
+    bool MendReach(const Shape& s, double extreme)
+    {
+        const given::Region g = given::RegionOf(s);
+        int row = 0, column = 0;
+        double nearest = HUGE_VAL;
+        for (int r = g.row0; r <= g.row1; ++r)
+            for (int c = g.column0; c <= g.column1; ++c) {
+                const double apart = std::abs(Get(s.table, r, c) - extreme);
+                if (apart == 0)
+                    return false;
+                if (!tables_.IsStated(s.table, r, c) && apart < nearest) {
+                    nearest = apart;
+                    row = r;
+                    column = c;
+                }
+            }
+        return row != 0 && Set(s.table, row, column, extreme);
     }
 
     // The value a step's far end takes (direction +1) or its near end (-1) to keep the shape.

@@ -24,6 +24,8 @@ bool IsMoved(const CaseTables& tables, Table t, int row, int column)
 }
 
 constexpr int kPolishSteps = 8;
+constexpr double kMVLimit = 15;
+constexpr double kRunApart = 1; // percent
 
 void PolishPoint(const given::StatedLoader& loader, CaseTables& tables, int row, int column, SimulationState& state)
 {
@@ -103,6 +105,40 @@ int RepairHoldingMoved(std::span<const given::StatedLoader> loaders, std::vector
     for (std::size_t n = 0; n < loaders.size(); ++n)
         Repair(loaders[n], tables[n]);
     return searched;
+}
+
+int ReleaseOverLimit(const given::StatedLoader& loader, CaseTables& tables)
+{
+    SimulationState state(SimulationSetup{}.DeadtimeBufferLength);
+    int mended = 0;
+    const std::size_t breaches = given::CheckShapes(loader, tables.cells, false).size();
+    for (int r = 1; r <= DatabaseRowCount; ++r)
+        for (int c = 1; c <= DatabaseColumnCount; ++c) {
+            PointSearch point(loader, TuningDatabase::ThetaTauGrid[r], TuningDatabase::TsTauGrid[c], state);
+            const Tuning stored = StoredTuning(loader, tables, r, c);
+            if (point.Run(stored).mvOvershoot <= kMVLimit + kRunApart)
+                continue;
+            const Held kept = KeptAt(loader, tables, r, c);
+            for (Table freed : {Table::Kc, Table::Ti, Table::Td}) {
+                if (!loader.Writes(freed) || tables.IsStated(freed, r, c) || !IsMoved(tables, freed, r, c))
+                    continue;
+                Held held = kept;
+                (freed == Table::Kc ? held.kc : freed == Table::Ti ? held.ti : held.td).reset();
+                const PointResult found = point.Search(UsableStart(loader, stored), held);
+                if (found.mvOvershoot > kMVLimit + kRunApart)
+                    continue;
+                CaseTables trial = tables;
+                for (Table t : {Table::Kc, Table::Ti, Table::Td})
+                    if (loader.Writes(t) && !tables.IsStated(t, r, c))
+                        given::TableOf(trial.cells, t).store(r, c, Stored(t, OptimisedValue(t, found)));
+                if (given::CheckShapes(loader, trial.cells, false).size() > breaches)
+                    continue;
+                tables.cells = trial.cells;
+                ++mended;
+                break;
+            }
+        }
+    return mended;
 }
 
 void PolishRounding(std::span<const given::StatedLoader> loaders, std::vector<CaseTables>& tables, int threads)

@@ -13,6 +13,11 @@ namespace morvex::dbgen {
 // round after round while the repairs move more; returns how many point searches it ran.
 int RepairHoldingMoved(std::span<const given::StatedLoader> loaders, std::vector<CaseTables>& tables, int threads);
 
+// Where a point's stored tuning still runs more than a point past the MV limit, searches it again
+// with one of the constants a repair moved set free, and keeps the result where the hard shapes
+// still hold; returns how many points it mended.
+int ReleaseOverLimit(const given::StatedLoader& loader, CaseTables& tables);
+
 // Moves the generated constants of every point by steps of their last stored figure while that
 // lowers the penalty of their run: three significant figures can push a tuning on the MV limit
 // just beyond it, where the penalty is steep.

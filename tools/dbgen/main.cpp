@@ -92,6 +92,7 @@ int main(int argc, char** argv)
         int reoptimised = dbgen::RepairHoldingMoved(loaders, tables, options.threads);
         for (std::size_t n = 0; n < loaders.size(); ++n) {
             reoptimised += dbgen::SettleMidpoints(loaders[n], tables[n]);
+            reoptimised += dbgen::ReleaseOverLimit(loaders[n], tables[n]);
         }
         dbgen::PolishRounding(loaders, tables, options.threads);
         for (std::size_t n = 0; n < loaders.size(); ++n) {

@@ -45,6 +45,7 @@ inline constexpr Stated I_SP_cells[] = {
 
 inline constexpr Shape I_SP_shapes[] = {
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 1.48, 19.6},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 1.48, 19.6},
     {Table::Ti, Rule::Rises, 0, 10, 0, 1},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 5.68, 15},
     {Table::MV, Rule::OpenWithin, 0, 10, 0, 1, 5.68, 14.99},

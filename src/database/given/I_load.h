@@ -36,6 +36,7 @@ inline constexpr Stated I_load_cells[] = {
 
 inline constexpr Shape I_load_shapes[] = {
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 1.07, 19.3},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 1.07, 19.3},
     {Table::Ti, Rule::Rises, 0, 10, 0, 1, 0, 0, "0.05"},
     {Table::Ti, Rule::NeverFalls, 0, 10, 1, 1},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 6.31, 15},

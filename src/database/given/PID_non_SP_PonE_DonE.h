@@ -103,6 +103,7 @@ inline constexpr Stated PID_non_SP_PonE_DonE_cells[] = {
 
 inline constexpr Shape PID_non_SP_PonE_DonE_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.313, 1.11},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.313, 1.11},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0},
     {Table::Kc, Rule::FallsAcross, 0, 0, 0, 1},
     {Table::Kc, Rule::NeverRises, 0.05, 0.9, 0.5, 0.5},
@@ -111,9 +112,11 @@ inline constexpr Shape PID_non_SP_PonE_DonE_shapes[] = {
     {Table::Kc, Rule::MaxRise, 0, 10, 0.25, 0.25, 0, 0.016},
     {Table::Kc, Rule::FirstLargest, 0, 1.3},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.509, 4.69},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.509, 4.69},
     {Table::Ti, Rule::MaxFall, 0, 10, 0, 1, 0, 0.06},
     {Table::Ti, Rule::FallsAcross, 0, 2.7, 0, 1, 0, 0, "", true},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 1.28},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 1.28},
     {Table::Td, Rule::OpenWithin, 0, 10, 0, 1, 1e-7, 1.28},
     {Table::Td, Rule::Within, 0, 10, 0, 0, 0, 0.0265},
     {Table::Td, Rule::Within, 0, 1.1, 0, 0, 0, 0.00999},

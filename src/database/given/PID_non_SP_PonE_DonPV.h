@@ -107,6 +107,7 @@ inline constexpr Stated PID_non_SP_PonE_DonPV_cells[] = {
 
 inline constexpr Shape PID_non_SP_PonE_DonPV_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.325, 1.13},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.325, 1.13},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0},
     {Table::Kc, Rule::FirstLargest},
     {Table::Kc, Rule::FallsAcross, 0, 10, 0, 1, 0, 0, "0.3 0.4 0.45 0.5 1 1.5", true},
@@ -123,10 +124,12 @@ inline constexpr Shape PID_non_SP_PonE_DonPV_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0.75, 0.75, 0, 0.613},
     {Table::Kc, Rule::Within, 0, 10, 1, 1, 0, 0.529},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.509, 5.18},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.509, 5.18},
     {Table::Ti, Rule::Rises, 0, 10, 0, 0, 0, 0, "0.05"},
     {Table::Ti, Rule::MaxFall, 0, 10, 0.25, 1, 0, 0.093},
     {Table::Ti, Rule::FirstLargest},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 1.54},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 1.54},
     {Table::Td, Rule::OpenWithin, 0, 10, 0, 1, 1e-7, 1.54},
     {Table::Td, Rule::Within, 0, 0.6, 0, 0, 0, 0.037},
     {Table::Td, Rule::Within, 0, 0.3, 0, 1, 0, 0.168},

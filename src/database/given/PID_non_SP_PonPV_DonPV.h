@@ -94,6 +94,7 @@ inline constexpr Stated PID_non_SP_PonPV_DonPV_cells[] = {
 
 inline constexpr Shape PID_non_SP_PonPV_DonPV_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.401, 6.11},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.401, 6.11},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0, 0, 0, "0.3"},
     {Table::Kc, Rule::Falls, 0.05, 10, 0.25, 0.25, 0, 0, "0.3 1.6 3.7"},
     {Table::Kc, Rule::Rises, 0, 0.2, 0.5, 0.5},
@@ -106,6 +107,7 @@ inline constexpr Shape PID_non_SP_PonPV_DonPV_shapes[] = {
     {Table::Kc, Rule::FirstLargest},
     {Table::Kc, Rule::FallsAcross, 0, 10, 0, 1, 0, 0, "0.2 0.25 0.3 0.35 0.4 1.5", true},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.441, 5.54},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.441, 5.54},
     {Table::Ti, Rule::Rises, 0, 10, 0, 0, 0, 0, "0.05 0.35 0.45"},
     {Table::Ti, Rule::NeverFalls, 1.6, 10, 0.25, 1},
     {Table::Ti, Rule::MaxFall, 0, 10, 0, 1, 0, 0.165},
@@ -113,6 +115,7 @@ inline constexpr Shape PID_non_SP_PonPV_DonPV_shapes[] = {
     {Table::Ti, Rule::FallsAcross, 0, 10, 0, 1, 0, 0, "0.2 0.25 0.3 0.35 0.4", true},
     {Table::Ti, Rule::Estimate, 1.05, 1.05, 0.125, 0.125, 1.225, 0.0005},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 2.02},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 2.02},
     {Table::Td, Rule::OpenWithin, 0, 10, 0, 1, 1e-7, 2.02},
     {Table::Td, Rule::Within, 0, 0.5, 0, 0, 0.133, 0.213},
     {Table::Td, Rule::Rises, 1, 10, 0, 0},

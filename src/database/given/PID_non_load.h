@@ -64,6 +64,7 @@ inline constexpr Stated PID_non_load_cells[] = {
 
 inline constexpr Shape PID_non_load_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.334, 44},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.334, 44},
     {Table::Kc, Rule::NeverRises, 0, 10, 0, 0},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0, 0, 0, "3.8"},
     {Table::Kc, Rule::FallsAcross, 0, 10, 0, 1, 0, 0, "0.5"},
@@ -72,6 +73,7 @@ inline constexpr Shape PID_non_load_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0.75, 0.75, 0, 0.971},
     {Table::Kc, Rule::Within, 0, 10, 1, 1, 0, 0.711},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.054, 5.17},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.054, 5.17},
     {Table::Ti, Rule::Rises, 0, 10, 0, 0, 0, 0, "3.9"},
     {Table::Ti, Rule::Rises, 0, 10, 0.25, 0.25},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0.5, 0.5, 0, 0, "0.15 0.5"},
@@ -79,6 +81,7 @@ inline constexpr Shape PID_non_load_shapes[] = {
     {Table::Ti, Rule::NeverFalls, 0, 10, 1, 1, 0, 0, "0.05 0.45 0.8 2.5"},
     {Table::Ti, Rule::FallsAcross, 0.45, 10, 0, 1},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 1.43},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 1.43},
     {Table::Td, Rule::OpenWithin, 0, 10, 0, 1, 1e-7, 1.43},
     {Table::Td, Rule::Rises, 0, 10, 0, 0, 0, 0, "4"},
     {Table::MV, Rule::Count, 0, 10, 0, 1, 183, 15},

@@ -44,6 +44,7 @@ inline constexpr Stated P_load_cells[] = {
 
 inline constexpr Shape P_load_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.15, 115},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.15, 115},
     {Table::Kc, Rule::Within, 0, 4, 0, 1, 0.151, 115},
     {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0},

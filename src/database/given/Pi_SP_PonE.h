@@ -69,10 +69,12 @@ inline constexpr Stated Pi_SP_PonE_cells[] = {
 
 inline constexpr Shape Pi_SP_PonE_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.261, 1.12},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.261, 1.12},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0},
     {Table::Kc, Rule::Falls, 0, 10, 0.25, 0.25, 0, 0, "1.6 2.9 3.1 3.9"},
     {Table::Kc, Rule::FallsAcross, 0, 10, 0, 1, 0, 0, "1.7 3.8"},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.509, 4.57},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.509, 4.57},
     {Table::Ti, Rule::Rises, 0, 10, 0, 0},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0.25, 0.25},
     {Table::Ti, Rule::NeverRisesAcross, 0, 10, 0, 1, 0, 0, "0.4 0.7 0.8 1.4 1.7 2 2.4 3.4"},

@@ -77,6 +77,7 @@ inline constexpr Stated Pi_SP_PonPV_cells[] = {
 
 inline constexpr Shape Pi_SP_PonPV_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.285, 2.71},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.285, 2.71},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0},
     {Table::Kc, Rule::Falls, 0, 10, 0.25, 0.25, 0, 0, "3.4 3.7 3.9"},
     {Table::Kc, Rule::MaxRise, 0.5, 10, 0.5, 1, 0, 0.032},
@@ -84,6 +85,7 @@ inline constexpr Shape Pi_SP_PonPV_shapes[] = {
     {Table::Kc, Rule::Rises, 0, 0.25, 1, 1},
     {Table::Kc, Rule::FallsAcross, 0.05, 10, 0, 1, 0, 0, "0.2 0.25 0.7 1.4 1.7 2.8", true},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.441, 4.55},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.441, 4.55},
     {Table::Ti, Rule::Rises, 0, 10, 0, 0},
     {Table::Ti, Rule::Rises, 0, 10, 0.25, 0.25, 0, 0, "0.05"},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0.5, 0.5},

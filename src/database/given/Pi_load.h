@@ -48,12 +48,14 @@ inline constexpr Stated Pi_load_cells[] = {
 
 inline constexpr Shape Pi_load_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.288, 44},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.288, 44},
     {Table::Kc, Rule::Falls, 0, 10, 0, 0},
     {Table::Kc, Rule::MaxRise, 0, 10, 0.25, 0.25, 0, 0.003},
     {Table::Kc, Rule::Rises, 0, 0.15, 0.75, 0.75},
     {Table::Kc, Rule::Rises, 0, 0.3, 1, 1},
     {Table::Kc, Rule::Estimate, 0.75, 0.75, 0.75, 0.75, 0.5336, 0.00005},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.0539, 4.62},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.0539, 4.62},
     {Table::Ti, Rule::Rises, 0, 10, 0, 0},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0.25, 0.25},
     {Table::Ti, Rule::MaxFall, 0, 10, 0.5, 1, 0, 0.14},

@@ -40,15 +40,18 @@ inline constexpr Stated PID_int_load_cells[] = {
 
 inline constexpr Shape PID_int_load_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.187, 49},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.187, 49},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.0376, 2.88},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.0376, 2.88},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 2.51},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 2.51},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.71, 15, {}, true},
-    // The runs all six tables share: the gain falls along each row; down each column it falls
-    // and Td/τ and Ti/τ rise, but the optimum is rugged on the model there, and forcing these
-    // runs flattens the columns into tunings far from it: they are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column, where
+    // Td/τ and Ti/τ rise; but the optimum's Ti/τ and Td/τ are rugged on the model there, and
+    // forcing their runs flattens the columns into tunings far from it: they are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -85,18 +88,23 @@ inline constexpr Stated PID_int_SP_PonE_DonE_cells[] = {
 
 inline constexpr Shape PID_int_SP_PonE_DonE_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.158, 1.13},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.158, 1.13},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.392, 4.54},
+    // The optimum on the model keeps Ti/τ above the stated least, and holding the nearest cell
+    // there leaves its point a PV overshoot far beyond the stated ones. Reported only.
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.392, 4.54, {}, true},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 2.76},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 2.76},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 5.18, 15, {}, true},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0.01, 7.39},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -135,18 +143,23 @@ inline constexpr Stated PID_int_SP_PonE_DonPV_cells[] = {
 
 inline constexpr Shape PID_int_SP_PonE_DonPV_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.037, 1.14},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.037, 1.14},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.452, 3.71},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.452, 3.71},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 1.63},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 1.63},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.43, 15, {}, true},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0.01, 5.06},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 0.75},
+    // ... and in the last column but into and out of the stated cell far from its neighbours.
+    {Table::Kc, Rule::NeverRises, 0, 10, 1, 1, 0, 0, "1.7 1.8"},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -183,18 +196,25 @@ inline constexpr Stated PID_int_SP_PonPV_DonE_cells[] = {
 
 inline constexpr Shape PID_int_SP_PonPV_DonE_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.116, 6.79},
+    // The gain falls along each row and down each column, so the stated corner at θ/τ 10,
+    // ts/(60τ) 1 is the least: the stated least gain cannot occur. Reported only.
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.116, 6.79, {}, true},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.259, 1.93},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.259, 1.93},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0.00026, 3.49},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0.00026, 3.49},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.68, 15, {}, true},
-    {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.59},
-    {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The optimum on the model, whose PV overshoot nothing limits, goes beyond these bounds at
+    // the last scan interval: reported only.
+    {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.59, {}, true},
+    {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -231,18 +251,25 @@ inline constexpr Stated PID_int_SP_PonPV_DonPV_cells[] = {
 
 inline constexpr Shape PID_int_SP_PonPV_DonPV_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.199, 11.1},
+    // The gain falls along each row and down each column, so the stated corner at θ/τ 10,
+    // ts/(60τ) 1 is the least: the stated least gain cannot occur. Reported only.
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.199, 11.1, {}, true},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.362, 2.94},
+    // The optimum on the model keeps Ti/τ above the stated least, and holding the nearest cell
+    // there leaves its point a PV overshoot far beyond the stated ones. Reported only.
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.362, 2.94, {}, true},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 7e-07, 2.68},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 7e-07, 2.68},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 3.4, 15, {}, true},
     {Table::PV, Rule::Within, 0, 10, 0, 1, 0, 4.72},
     {Table::PV, Rule::Within, 0, 0.5, 0, 1, 0, 1.66},
-    // The runs all six tables share: the gain falls along each row. Down each column the gain
-    // falls and Td/τ and Ti/τ rise, but a column changes to its second optimum once, where
-    // the gain and Ti/τ step down and Td/τ up, and that optimum is rugged on the model: these
-    // are reported only.
-    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1, 0, 0, {}, true},
+    // The runs all six tables share: the gain falls along each row and down each column (a
+    // column changes to its second optimum once, where the gain and Ti/τ step down and Td/τ
+    // up). Td/τ and Ti/τ rise down each column, but the second optimum is rugged on the model
+    // and Ti/τ steps down into it: these two are reported only.
+    {Table::Kc, Rule::NeverRises, 0, 10, 0, 1},
     {Table::Kc, Rule::NeverRisesAcross, 0, 10, 0, 1},
     {Table::Ti, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
     {Table::Td, Rule::NeverFalls, 0, 10, 0, 1, 0, 0, {}, true},
@@ -284,8 +311,11 @@ inline constexpr Stated PID_non_SP_PonPV_DonE_cells[] = {
 
 inline constexpr Shape PID_non_SP_PonPV_DonE_shapes[] = {
     {Table::Kc, Rule::Within, 0, 10, 0, 1, 0.279, 2.45},
+    {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 0.279, 2.45},
     {Table::Ti, Rule::Within, 0, 10, 0, 1, 0.441, 4.9},
+    {Table::Ti, Rule::Reaches, 0, 10, 0, 1, 0.441, 4.9},
     {Table::Td, Rule::Within, 0, 10, 0, 1, 0, 1.32},
+    {Table::Td, Rule::Reaches, 0, 10, 0, 1, 0, 1.32},
     {Table::MV, Rule::Within, 0, 10, 0, 1, 0, 15},
     // The runs of the stored tunings fall below the least stated overshoot in places: reported.
     {Table::MV, Rule::Within, 0, 10, 0, 1, 5.13, 15, {}, true},

@@ -74,6 +74,18 @@ public:
                         out.push_back({&s, r, c, Text("outside the bounds:", t(r, c))});
                 }
             return;
+        case Rule::Reaches:
+            for (const double extreme : {s.low, s.high}) {
+                bool found = false, whole = true; // a table with empty cells may hold it there
+                for (int r = g.row0; r <= g.row1; ++r)
+                    for (int c = g.column0; c <= g.column1; ++c) {
+                        found |= std::abs(t(r, c) - extreme) <= kSlack;
+                        whole &= !t.isEmpty(r, c);
+                    }
+                if (!found && whole)
+                    out.push_back({&s, 0, 0, Text("no cell holds", extreme)});
+            }
+            return;
         case Rule::Count: {
             int n = 0;
             for (int r = g.row0; r <= g.row1; ++r)
@@ -167,7 +179,7 @@ std::string Describe(const Breach& breach)
     static constexpr const char* rules[] = {"Within", "OpenWithin", "Falls", "Rises", "NeverRises",
                                             "NeverFalls", "FallsAcross", "NeverRisesAcross",
                                             "NeverFallsAcross", "FirstLargest", "MaxRise", "MaxFall",
-                                            "Estimate", "Count", "Exceeds", "NotBelow"};
+                                            "Estimate", "Count", "Exceeds", "NotBelow", "Reaches"};
     std::ostringstream out;
     out << "table " << tables[static_cast<int>(breach.shape->table)] << ", rule "
         << rules[static_cast<int>(breach.shape->rule)] << " at row " << breach.row << " column " << breach.column

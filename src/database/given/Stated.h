@@ -39,6 +39,7 @@ enum class Rule {
     Count,        // `low` cells of the region equal `high`
     Exceeds,      // in each row of the region the cell at toTs lies above the one at fromTs
     NotBelow,     // ... does not lie below it
+    Reaches,      // some cell of the region holds `low` and some holds `high`: a stated range
 };
 
 // One shape of a table over the region of rows fromTheta..toTheta and columns fromTs..toTs.

@@ -1,6 +1,7 @@
 #include "engine/methods/UltimateFrequencySearch.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace morvex {
@@ -19,10 +20,12 @@ double ScanFunction(double omega, double theta, double tau)
     return tau * omega + std::tan(omega * theta);
 }
 
-// The phase lag beyond 180°: it rises with ω everywhere, so it has one root, the crossover.
+// The phase lag beyond 180°: it rises with ω everywhere, so it has one root, the crossover. That
+// is where τω + tan(ωθ) changes sign, at π itself: the scan's rounded constant would put tiny
+// deadtimes several samples off.
 double PhaseExcess(double omega, double theta, double tau)
 {
-    return theta * omega + std::atan(tau * omega) - kPi;
+    return theta * omega + std::atan(tau * omega) - std::numbers::pi;
 }
 
 bool Crossed(double previous, double next)

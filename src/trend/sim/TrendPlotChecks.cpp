@@ -1,5 +1,9 @@
 #include "trend/sim/TrendPlotInputs.h"
 
+#include "trend/sim/PlotRangeChecks.h"
+
+#include <utility>
+
 namespace morvex {
 
 std::optional<TrendPlotRefusal> CheckTrendPlot(const TrendPlotInputs& in)
@@ -17,12 +21,15 @@ std::optional<TrendPlotRefusal> CheckTrendPlot(const TrendPlotInputs& in)
     // the width of each plot range.
     if (in.actions == ActionsIncluded::Ionly && in.Ti == 0)
         return TrendPlotRefusal{txtTi, "Ti cannot be zero"};
-    if (!(in.EndTime > 0))
-        return TrendPlotRefusal{txtEndTime, "End time must be after start"};
-    if (!(in.PVlower < in.PVupper))
-        return TrendPlotRefusal{txtPVupper, "PV upper plot limit must be greater than lower limit"};
-    if (!(in.MVlower < in.MVupper))
-        return TrendPlotRefusal{txtMVupper, "MV lower plot limit must be less than upper limit"};
+    // The start time box always holds 0.
+    const std::pair<TrendPlotBox, std::optional<std::string_view>> orders[] = {
+        {txtEndTime, OrderRefusal(OrderedBox::EndTime, 0, in.EndTime)},
+        {txtPVupper, OrderRefusal(OrderedBox::PVupper, in.PVlower, in.PVupper)},
+        {txtMVupper, OrderRefusal(OrderedBox::MVupper, in.MVlower, in.MVupper)},
+    };
+    for (const auto& [box, refusal] : orders)
+        if (refusal)
+            return TrendPlotRefusal{box, std::string(*refusal)};
     return std::nullopt;
 }
 

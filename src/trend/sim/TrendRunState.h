@@ -2,14 +2,15 @@
 // What a trend plot and the controller emulations share. It lives for the whole program, not with
 // the trend window: closing the window keeps the criteria of the last plot, and every plot
 // rewrites the rest from the window's boxes.
+#include "trend/sim/TraceColours.h"
+
 #include <array>
 #include <cstdint>
 
 namespace morvex {
 
-// One position per trace, in the order the loop computes and draws them: SP, PV, MV, P, I, D
-// and P+I.
-using TracePositions = std::array<double, 7>;
+// One position per trace, indexed by TrendTrace.
+using TracePositions = std::array<double, TrendTraceCount>;
 
 struct TrendCriteriaValues {
     double IAE = 0;

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace morvex {
 
-// Index of each trace in TraceY and TraceYLast.
-enum TrendTraceIndex : int { TraceSP, TracePV, TraceMV, TraceP, TraceI, TraceD, TracePI };
+inline constexpr std::size_t Index(TrendTrace trace)
+{
+    return static_cast<std::size_t>(trace);
+}
 
 inline constexpr double TrendPictureWidth = 7200;
 inline constexpr double TrendBandTop = 120;
@@ -26,13 +29,13 @@ inline double TraceYOf(double v, double lower, double upper)
 inline void PlaceTraces(TracePositions& y, const TrendRunState& s, double MV, double PVlower,
                         double PVupper, double MVlower, double MVupper)
 {
-    y[TraceSP] = TraceYOf(s.TrendSP, PVlower, PVupper);
-    y[TracePV] = TraceYOf(s.TrendPV + s.MeasurementNoise, PVlower, PVupper);
-    y[TraceMV] = TraceYOf(MV, MVlower, MVupper);
-    y[TraceP] = TraceYOf(MV - s.IComponent - s.DComponent, MVlower, MVupper);
-    y[TraceI] = TraceYOf(MV - s.PComponent - s.DComponent, MVlower, MVupper);
-    y[TraceD] = TraceYOf(MV - s.PComponent - s.IComponent, MVlower, MVupper);
-    y[TracePI] = TraceYOf(MV - s.DComponent, MVlower, MVupper);
+    y[Index(TrendTrace::SP)] = TraceYOf(s.TrendSP, PVlower, PVupper);
+    y[Index(TrendTrace::PV)] = TraceYOf(s.TrendPV + s.MeasurementNoise, PVlower, PVupper);
+    y[Index(TrendTrace::MV)] = TraceYOf(MV, MVlower, MVupper);
+    y[Index(TrendTrace::P)] = TraceYOf(MV - s.IComponent - s.DComponent, MVlower, MVupper);
+    y[Index(TrendTrace::I)] = TraceYOf(MV - s.PComponent - s.DComponent, MVlower, MVupper);
+    y[Index(TrendTrace::D)] = TraceYOf(MV - s.PComponent - s.IComponent, MVlower, MVupper);
+    y[Index(TrendTrace::PI)] = TraceYOf(MV - s.DComponent, MVlower, MVupper);
 }
 
 // Receives every sub-step's move of the traces, from the last points to the new ones; the

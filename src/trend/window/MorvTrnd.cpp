@@ -52,11 +52,16 @@ MorvTrnd::MorvTrnd(Morv& main, TrendWindowVariables& variables)
 
     buildMenus();
     buildControls();
-    PlaceWindow(this, 0, 0, DesignWidth, DesignHeight);
 
     connect(cmdClose, &QPushButton::clicked, this, &MorvTrnd::cmdClose_Click);
+    connect(cmdRestore, &QPushButton::clicked, this, &MorvTrnd::cmdRestore_Click);
+    connect(cmdPlot, &QPushButton::clicked, this, &MorvTrnd::cmdPlot_Click);
+    connect(cmdStop, &QPushButton::clicked, this, &MorvTrnd::cmdStop_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &MorvTrnd::cmdRefresh_Click);
+    attachPictureHandlers();
     attachPointerHandlers();
     attachTraceItems();
+    attachEntryBoxes();
     attachSettingsItems();
     attachActivation();
 

@@ -3,9 +3,15 @@
 // pictures of a simulated run. Controls, menus and handlers keep the names the rest of the
 // system knows them by. The window is loaded by the first "Copy to trend" and unloaded by its
 // "Close"; its variables outlive it (TrendWindowVariables).
+#include "display/CoefficientChecks.h"
+#include "display/KeyFilter.h"
 #include "mainwindow/MenuItem.h"
 #include "model/SystemPreset.h"
+#include "platform/Colours.h"
+#include "trend/sim/PlotRangeChecks.h"
 #include "trend/sim/TraceColours.h"
+#include "trend/sim/TrendEmulation.h"
+#include "trend/sim/TrendPlotInputs.h"
 #include "trend/sim/TrendWindowVariables.h"
 
 #include <QMainWindow>
@@ -14,6 +20,8 @@
 #include <QWindow>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 class Morv;
 class QLabel;
@@ -137,7 +145,25 @@ public:
     // The pointer over the window's background or one of the controls that share this handler.
     void Form_MouseMove();
     void cmdClose_Click();
+    // "Plot", "Stop" and "Refresh" (MorvTrndPlot.cpp).
+    void cmdPlot_Click();
+    void cmdStop_Click();
+    void cmdRefresh_Click();
+    // The pointer over a picture, at X, Y twips in it (MorvTrndReadout.cpp).
+    void picPV_MouseMove(int Button, int Shift, float X, float Y);
+    void picMV_MouseMove(int Button, int Shift, float X, float Y);
     void TraceItem_Click(morvex::TrendTrace trace, std::size_t column);
+    // Reads the model, noise, scan interval, tuning and algorithm back from the main window
+    // (MorvTrndRestore.cpp).
+    void cmdRestore_Click();
+
+    // ---- Entry boxes (MorvTrndEntryFields.cpp) -------------------------------------------------
+    // A refused key beeps and is dropped (KeyAscii set to 0).
+    void KeyPress(morvex::KeyFilter filter, int& KeyAscii);
+    // On leaving a coefficient box: its range; VD's range belongs to the checked System item.
+    void CheckCoefficient(QLineEdit* box, morvex::CheckedEntry entry);
+    // On leaving a box of a plot range or of the time axis: the order of the pair's ends.
+    void CheckOrder(morvex::OrderedBox box);
 
     // The System items put their control system's preset in force (MorvTrndPresets.cpp).
     void Standard_Click();
@@ -192,6 +218,8 @@ private:
     void buildMenus();
     void attachPointerHandlers();
     void attachTraceItems();
+    void attachEntryBoxes();
+    void Refuse(QLineEdit* box, const QString& title, std::string_view message);
     void attachSettingsItems();
     void ApplyPreset(morvex::ControlSystemType system);
     void ApplyUnit(morvex::UnitItem item);
@@ -202,7 +230,20 @@ private:
     void attachActivation();
     void setTwipsGeometry(int left, int top, int width, int height);
 
+    // What a plot reads of the window's boxes and check marks.
+    morvex::TrendAlgorithm CheckedAlgorithm() const;
+    morvex::TrendPlotInputs PlotInputs() const;
+    morvex::TrendLiveInputs LiveInputs() const;
+    QLineEdit* PlotBox(morvex::TrendPlotBox box) const;
+    std::array<std::optional<morvex::ColourCode>, morvex::TrendTraceCount> ShownColours() const;
+    // Disables what a running plot must not change, or enables it again.
+    void setPlotting(bool plotting);
+    void endPlot(const morvex::TrendRunState& s);
+    void attachPictureHandlers();
+    void showReadout(double X, double Y, const QLineEdit* upper, const QLineEdit* lower, double offset);
+
     Morv& main_;
+    morvex::BoxEvents* boxEvents_ = nullptr;
     QPointer<QWindow> lastActiveWindow_;
     int left_ = 0;
     int top_ = 0;

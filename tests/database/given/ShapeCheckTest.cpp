@@ -39,6 +39,9 @@ TEST(ShapeCheck, FindsEachKindOfBreachAndOnlyThose)
         {"wrong count", {Table::Kc, Rule::Count, 0, 0, 0, 1, 2, 1}, 1},
         {"geometric estimate", {Table::Kc, Rule::Estimate, 0.025, 0.025, 0, 0, 4.4721, 0.0001}, 0},
         {"arithmetic is wrong", {Table::Kc, Rule::Estimate, 0.025, 0.025, 0, 0, 4.5, 0.0001}, 1},
+        {"range reached", {Table::Kc, Rule::Reaches, 0, 0.2, 0, 0, 2, 5}, 0},
+        {"range not reached", {Table::Kc, Rule::Reaches, 0, 0.2, 0, 0, 2, 6}, 1},
+        {"empty cells may reach it", {Table::Kc, Rule::Reaches, 0, 10, 0, 1, 2, 6}, 0},
     };
     TuningDatabase db;
     for (const StatedCell& cell : LayOut(kCells))

@@ -134,11 +134,18 @@ TEST(StoredTunings, GiveAStableLoopBetweenTheAnalogAndTheFirstScanColumnAtNoDead
 
 TEST(StoredTunings, OfTheDefaultCaseKeepTheMVLimitAtEveryGridPoint)
 {
+    // As shown to two decimals; where a point states constants, the tuning is theirs, or the
+    // optimum beside them, which the penalty holds only close to the limit.
+    constexpr double shownAsLimit = 0.005;
+    constexpr double besideStated = 0.5;
+    const given::StatedLoader& loader = given::kStatedLoaders[0];
+    ASSERT_EQ(loader.name, "PID_non_SP_PonPV_DonPV");
+    const PerPoint<Held> stated = StatedConstants(loader);
     for (int row = 1; row <= DatabaseRowCount; ++row)
         for (int column = 1; column <= DatabaseColumnCount; ++column) {
-            const PointResult run =
-                EstimateRun("PID_non_SP_PonPV_DonPV", TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column]);
-            EXPECT_LE(run.mvOvershoot, kMVLimit + 0.5) << "row " << row << " column " << column;
+            const PointResult run = EstimateRun(loader.name, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column]);
+            EXPECT_LE(run.mvOvershoot, kMVLimit + (stated[row][column].Any() ? besideStated : shownAsLimit))
+                << "row " << row << " column " << column;
         }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -72,6 +74,48 @@ TEST(SmithMurrill, TunesByTheCorrelationOfTheCase)
             = SmithMurrillEstimate(Input(1, 4, c.criterion, c.disturbance, c.actions));
         EXPECT_TRUE(outcome.questions.empty());
         ExpectTuning(outcome, c.expected);
+    }
+}
+
+// Every row of the published correlations, so that a mistyped digit in any coefficient shows:
+// Kc = A·x^(−B)/Kp; Ti = τ/(C − D·x) after a set-point change, (τ/C)·x^D after a load change;
+// Td = E·τ·x^F.
+TEST(SmithMurrill, EveryRowOfTheCorrelationsGivesItsTuning)
+{
+    struct Row {
+        TuningCriterion criterion;
+        DisturbanceType disturbance;
+        ActionsIncluded actions;
+        double A, B, C, D, E, F;
+    };
+    const Row rows[] = {
+        {IAE, SP, PID, 1.086, 0.869, 0.74, 0.13, 0.348, 0.914},
+        {IAE, SP, PI, 0.758, 0.861, 1.02, 0.323, 0, 0},
+        {IAE, Load, PID, 1.435, 0.921, 0.878, 0.749, 0.482, 1.137},
+        {IAE, Load, PI, 0.984, 0.986, 0.608, 0.707, 0, 0},
+        {IAE, Load, Ponly, 0.902, 0.985, 0, 0, 0, 0},
+        {ISE, Load, PID, 1.495, 0.945, 1.101, 0.771, 0.56, 1.006},
+        {ISE, Load, PI, 1.305, 0.959, 0.492, 0.739, 0, 0},
+        {ISE, Load, Ponly, 1.411, 0.917, 0, 0, 0, 0},
+        {ITAE, SP, PID, 0.965, 0.855, 0.796, 0.147, 0.308, 0.929},
+        {ITAE, SP, PI, 0.586, 0.916, 1.03, 0.165, 0, 0},
+        {ITAE, Load, PID, 1.357, 0.947, 0.842, 0.738, 0.381, 0.995},
+        {ITAE, Load, PI, 0.859, 0.977, 0.674, 0.68, 0, 0},
+        {ITAE, Load, Ponly, 0.49, 1.084, 0, 0, 0, 0},
+        {QuarterDecay, SP, Ponly, 1.235, 0.924, 0, 0, 0, 0},
+        {QuarterDecay, Load, Ponly, 1.235, 0.924, 0, 0, 0, 0},
+    };
+    const double Kp = 2, theta = 1, tau = 4, x = theta / tau;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "criterion " << static_cast<int>(r.criterion) << ", disturbance "
+                                          << static_cast<int>(r.disturbance) << ", actions "
+                                          << static_cast<int>(r.actions));
+        double ti = 0;
+        if (r.actions != Ponly)
+            ti = r.disturbance == SP ? tau / (r.C - r.D * x) : tau / r.C * std::pow(x, r.D);
+        const double td = r.actions == PID ? r.E * tau * std::pow(x, r.F) : 0;
+        ExpectTuning(SmithMurrillEstimate(Input(theta, tau, r.criterion, r.disturbance, r.actions)),
+                     {r.A * std::pow(x, -r.B) / Kp, ti, td});
     }
 }
 

@@ -51,6 +51,7 @@ TEST(UltimateFrequencySearch, FindsTheCrossoverOnTheScanGridForEveryModel)
         {320, 0.5},
         {1e-4, 1e-4},
         {1e-6, 1},
+        {1e-6, 1e-6}, // starts before the crossover, but the scan would take too many steps
         {0.01, 100},
         {1, 1e4},
     };

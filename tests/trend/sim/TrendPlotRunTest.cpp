@@ -34,14 +34,39 @@ TEST(TrendPlotRun, IdealPIDOnPVGivesTheCriteriaAndOvershoots)
     EXPECT_NEAR(r.sink.segments.back().x, 7200, 1e-6);
 }
 
+TEST(TrendPlotRun, LoadChangesAreRejectedBackToTheSetPoint)
+{
+    // The load pushes the PV up; the controller brings the input from its start to the load's
+    // final value (0 for a self-regulating process, the load step for an integrating one).
+    for (const ProcessType process : {ProcessType::SelfRegulating, ProcessType::Integrating}) {
+        SCOPED_TRACE(static_cast<int>(process));
+        TrendPlotCase c;
+        c.setProcess(process);
+        c.setDisturbance(DisturbanceType::ChangeLoad);
+        c.in.Kp = process == ProcessType::Integrating ? 0.25 : 1;
+        c.in.Tau = process == ProcessType::Integrating ? 0 : 4;
+        c.in.EndTime = 240;
+        c.live.MVlower = c.in.MVlower = -200;
+        TrendPlotRun r;
+        r.run(c);
+        const double finalInput = process == ProcessType::Integrating ? r.plot.LoadStep : 0;
+        EXPECT_NEAR(r.state->TrendPV, 100, 1e-3);
+        EXPECT_NEAR(r.plot.ProcessInput, finalInput, 1e-3);
+        EXPECT_LT(r.plot.InputExtreme, finalInput) << "the input overshoots its final value";
+        const TrendResultTexts texts = ResultTexts(r.plot, *r.state, std::nullopt, process, DisturbanceType::ChangeLoad);
+        EXPECT_FALSE(texts.PVovershoot.has_value());
+        EXPECT_NE(texts.MVovershoot, "0");
+    }
+}
+
 TEST(TrendPlotRun, FirstSPSegmentRisesWithinTheFirstSubStep)
 {
     TrendPlotCase c;
     TrendPlotRun r;
     r.run(c);
     const auto& first = r.sink.segments.front();
-    EXPECT_DOUBLE_EQ(first.yLast[TraceSP], 2520);
-    EXPECT_DOUBLE_EQ(first.y[TraceSP], 1320);
+    EXPECT_DOUBLE_EQ(first.yLast[Index(TrendTrace::SP)], 2520);
+    EXPECT_DOUBLE_EQ(first.y[Index(TrendTrace::SP)], 1320);
     EXPECT_DOUBLE_EQ(first.xLast, 0);
     EXPECT_NEAR(first.x, 7200.0 * 1.2 / 7290, 1e-9);
 }
@@ -87,7 +112,7 @@ TEST(TrendPlotRun, RangesBoundTheProcessInputAndValue)
     EXPECT_DOUBLE_EQ(r.plot.PVPeak, 80);
     double highestMV = 2520;
     for (const auto& segment : r.sink.segments)
-        highestMV = std::min(highestMV, segment.y[TraceMV]);
+        highestMV = std::min(highestMV, segment.y[Index(TrendTrace::MV)]);
     EXPECT_DOUBLE_EQ(highestMV, 120);
 }
 
@@ -131,8 +156,8 @@ TEST(TrendPlotRun, NoiseEntersTheMeasuredPVOnlyAndRepeatsFromAFreshGenerator)
     EXPECT_NE(first.state->TrendCriteria.IAE, quiet.state->TrendCriteria.IAE);
     const auto& end = first.sink.segments.back();
     const double PVy = TraceYOf(first.state->TrendPV, 0, 200);
-    EXPECT_NE(end.y[TracePV], PVy);
-    EXPECT_DOUBLE_EQ(quiet.sink.segments.back().y[TracePV], TraceYOf(quiet.state->TrendPV, 0, 200));
+    EXPECT_NE(end.y[Index(TrendTrace::PV)], PVy);
+    EXPECT_DOUBLE_EQ(quiet.sink.segments.back().y[Index(TrendTrace::PV)], TraceYOf(quiet.state->TrendPV, 0, 200));
 }
 
 TEST(TrendNoise, TwelveUniformsMakeANearNormalDeviate)

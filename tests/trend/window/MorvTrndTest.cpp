@@ -31,7 +31,14 @@ std::vector<std::string> CheckedItems(const QMenu* menu)
 
 TEST_F(MorvTrndTest, FirstCopyToTrendOpensTheDesignedWindowAtTheTopLeft)
 {
-    Tune();
+    // The default settings tuned for a model typed into the untouched main window.
+    main.txtKp->setText("1");
+    main.txtTheta->setText("1");
+    main.txtTau->setText("4");
+    main.txtTs->setText("1");
+    main.cmdTune->click();
+    ASSERT_TRUE(main.cmdTrend->isEnabled());
+    scripted.dialogs->clear();
     MorvTrnd* trend = CopyToTrend();
     ASSERT_TRUE(trend);
     EXPECT_TRUE(trend->isVisible());
@@ -179,6 +186,55 @@ TEST_F(MorvTrndTest, TheMainWindowsCloseUnloadsTheTrendWindowAndStopsItsPlot)
     EXPECT_FALSE(Trend());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(watched);
+}
+
+TEST_F(MorvTrndTest, ComingBackFromTheMainWindowEmptiesTheResultBoxesButNotFromAnyOtherWindow)
+{
+    main.show();
+    Tune();
+    MorvTrnd* trend = CopyToTrend();
+    ASSERT_TRUE(trend);
+    auto fill = [&] {
+        for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
+            box->setText("1.5");
+        trend->txtKp->setText("3");
+    };
+    // Until the application has seen the change of window, as the user's click would make it.
+    auto activate = [](QWidget* window) {
+        window->activateWindow();
+        for (int i = 0; i < 100 && QGuiApplication::focusWindow() != window->windowHandle(); ++i)
+            QTest::qWait(5);
+        ASSERT_EQ(QGuiApplication::focusWindow(), window->windowHandle());
+    };
+
+    activate(trend);
+    fill();
+    activate(&main);
+    activate(trend);
+    for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
+        EXPECT_EQ(Text(box), "") << box->objectName().toStdString();
+    EXPECT_EQ(Text(trend->txtKp), "3") << "nothing else changes";
+
+    fill();
+    QWidget other; // a message box of the trend window, or another program's window
+    other.setObjectName("other");
+    other.show();
+    activate(&other);
+    activate(trend);
+    for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
+        EXPECT_EQ(Text(box), "1.5") << box->objectName().toStdString();
+
+    main.HelpProcess.action()->trigger();
+    QWidget* help = main.LoadedWindows.find("MorvProcess");
+    ASSERT_TRUE(help);
+    activate(help);
+    activate(trend);
+    for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
+        EXPECT_EQ(Text(box), "") << box->objectName().toStdString() << " after a help window";
+
+    trend->txtPenalty->setText("2");
+    main.cmdTrend->click();
+    EXPECT_EQ(Text(trend->txtPenalty), "") << "shown again by Copy to trend";
 }
 
 TEST_F(MorvTrndTest, PointerOverTheBackgroundOrAControlGivesBackTheArrowAndHidesTheReadouts)

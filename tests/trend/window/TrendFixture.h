@@ -15,6 +15,29 @@
 #include <string>
 #include <vector>
 
+// The main window's settings and boxes recorded as the last tuning, and "Copy to trend" enabled.
+inline void RecordTuning(Morv& window)
+{
+    morvex::RecordTuningSnapshot(window.CheckedSettings(), morvex::SnapshotBoxesOf(window), window.TuningSnapshot);
+    window.cmdTrend->setEnabled(true);
+}
+
+// Clicks "Copy to trend"; the trend window when it is loaded.
+inline MorvTrnd* ClickCopyToTrend(Morv& window)
+{
+    window.cmdTrend->click();
+    QApplication::processEvents();
+    return qobject_cast<MorvTrnd*>(window.LoadedWindows.find(QString::fromLatin1(MorvTrnd::WindowName)));
+}
+
+// The focus moves as a tab would move it; the leave of the box it comes from follows.
+inline void TabInto(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
 class TrendFixture : public ::testing::Test {
 protected:
     morvex::ScriptedPlatform scripted;
@@ -33,19 +56,8 @@ protected:
         RecordAsTuned();
     }
 
-    void RecordAsTuned()
-    {
-        morvex::RecordTuningSnapshot(main.CheckedSettings(), morvex::SnapshotBoxesOf(main), main.TuningSnapshot);
-        main.cmdTrend->setEnabled(true);
-    }
-
-    // Clicks "Copy to trend"; the trend window when it is loaded.
-    MorvTrnd* CopyToTrend()
-    {
-        main.cmdTrend->click();
-        QApplication::processEvents();
-        return Trend();
-    }
+    void RecordAsTuned() { RecordTuning(main); }
+    MorvTrnd* CopyToTrend() { return ClickCopyToTrend(main); }
 
     MorvTrnd* Trend() const
     {
@@ -58,14 +70,6 @@ protected:
         for (const morvex::Message& message : scripted.dialogs->shown())
             texts.push_back(message.text.toStdString());
         return texts;
-    }
-
-    // The focus moves as a tab would move it; the leave of the box it comes from follows.
-    static void TabInto(QWidget* control)
-    {
-        control->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
     }
 };
 

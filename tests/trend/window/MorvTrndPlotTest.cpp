@@ -1,0 +1,205 @@
+// "Plot", "Stop", "Refresh" and the pointer readout of the trend window, as a user reaches them.
+#include "TrendFixture.h"
+
+#include "platform/TwipCanvas.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+using namespace morvex;
+
+namespace {
+
+class MorvTrndPlotTest : public TrendFixture {
+protected:
+    MorvTrnd* trend = nullptr;
+
+    void SetUp() override
+    {
+        Tune();
+        trend = CopyToTrend();
+        ASSERT_TRUE(trend);
+    }
+
+    static void Type(QLineEdit* box, const char* text) { box->setText(QString::fromLatin1(text)); }
+
+    // How many pixels of the picture show the colour.
+    static int Pixels(TwipCanvas* picture, QColor colour)
+    {
+        const QImage image = picture->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour;
+        return count;
+    }
+
+    static void MovePointer(QWidget* picture, int xTwips, int yTwips)
+    {
+        const QPointF at(static_cast<double>(xTwips) / TwipsPerPixel, static_cast<double>(yTwips) / TwipsPerPixel);
+        QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
+    }
+};
+
+const QColor Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255);
+
+TEST_F(MorvTrndPlotTest, PlotsTheDefaultTuningWithNoiseAndFillsTheResults)
+{
+    Type(trend->txtNoiseStandardDeviation, "0.1");
+    trend->optNoiseOn->click();
+    trend->show();
+    trend->cmdPlot->click();
+
+    // 121.5 minutes of 1-second scans, raised to 2.4 s by the lag of 4 minutes.
+    EXPECT_EQ(scripted.yields, 3037);
+    EXPECT_TRUE(Messages().empty());
+    // The noise goes on from earlier plots, so the values vary with the order of the tests.
+    EXPECT_EQ(trend->lblPenalty->text(), "ITAE (%)");
+    EXPECT_FALSE(Text(trend->txtPenalty).empty());
+    EXPECT_FALSE(Text(trend->txtPVovershoot).empty());
+    EXPECT_FALSE(Text(trend->txtMVovershoot).empty());
+    EXPECT_TRUE(trend->txtTrendTime->isHidden());
+    EXPECT_TRUE(trend->txtValue->isHidden());
+    EXPECT_GT(Pixels(trend->picPV, Blue), 100) << "SP, under the PV once it settles";
+    EXPECT_GT(Pixels(trend->picPV, Red), 400) << "PV";
+    EXPECT_GT(Pixels(trend->picMV, Green), 400) << "MV";
+    EXPECT_EQ(Pixels(trend->picMV, Red), 0) << "the parts are excluded";
+    const QImage settled = trend->picPV->grab().toImage().copy(tw(2400), 0, tw(4800), tw(2655));
+    int settledSP = 0;
+    for (int y = 0; y < settled.height(); ++y)
+        for (int x = 0; x < settled.width(); ++x)
+            settledSP += settled.pixelColor(x, y) == Blue;
+    EXPECT_EQ(settledSP, 0) << "the settled PV is drawn over the SP";
+    EXPECT_TRUE(trend->cmdPlot->isEnabled());
+    EXPECT_FALSE(trend->cmdStop->isEnabled());
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-plot.png")));
+}
+
+TEST_F(MorvTrndPlotTest, WhilePlottingOnlyStopTheNoiseAndTfilStayUsable)
+{
+    trend->show();
+    std::vector<std::pair<std::string, bool>> during;
+    scripted.onYield = [&] {
+        if (scripted.yields != 3)
+            return;
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 trend->txtKp, trend->txtTau, trend->txtKc, trend->txtA, trend->txtEndTime, trend->txtPVupper,
+                 trend->txtMVlower, trend->cmdPlot, trend->cmdRefresh, trend->cmdRestore, trend->cmdClose,
+                 trend->txtTfil, trend->txtNoiseStandardDeviation, trend->optNoiseOn, trend->cmdStop})
+            during.emplace_back(control->objectName().toStdString(), control->isEnabled());
+        during.emplace_back("Trends", trend->Trends->menuAction()->isEnabled());
+        during.emplace_back("System", trend->System->menuAction()->isEnabled());
+        trend->cmdStop->click();
+    };
+    trend->cmdPlot->click();
+
+    EXPECT_EQ(scripted.yields, 3) << "the loop leaves right after the yield in which Stop was clicked";
+    EXPECT_EQ(during, (std::vector<std::pair<std::string, bool>>{
+                          {"txtKp", false}, {"txtTau", false}, {"txtKc", false}, {"txtA", false},
+                          {"txtEndTime", false}, {"txtPVupper", false}, {"txtMVlower", false}, {"cmdPlot", false},
+                          {"cmdRefresh", false}, {"cmdRestore", false}, {"cmdClose", false}, {"txtTfil", true},
+                          {"txtNoiseStandardDeviation", true}, {"optNoiseOn", true}, {"cmdStop", true},
+                          {"Trends", false}, {"System", false}}));
+    EXPECT_EQ(trend->Tag, "Stop");
+    for (QWidget* control : std::initializer_list<QWidget*>{trend->txtKp, trend->txtTau, trend->txtA, trend->txtPVupper,
+                                                            trend->cmdPlot, trend->cmdClose})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_FALSE(trend->cmdStop->isEnabled());
+    EXPECT_FALSE(Text(trend->txtPenalty).empty()) << "the criteria of the scans that ran";
+}
+
+TEST_F(MorvTrndPlotTest, RefusesWithTheFocusInTheBox)
+{
+    const struct {
+        QLineEdit* MorvTrnd::*box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&MorvTrnd::txtTau, "0", "Lag cannot be zero."},
+        {&MorvTrnd::txtKc, "maximum", "Kc must be defined"},
+        {&MorvTrnd::txtEndTime, "", "End time must be after start"},
+    };
+    trend->show();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.message);
+        const QString kept = (trend->*k.box)->text();
+        Type(trend->*k.box, k.text);
+        scripted.dialogs->clear();
+        trend->cmdPlot->click();
+        ASSERT_EQ(scripted.dialogs->shown().size(), 1u);
+        const Message& shown = scripted.dialogs->shown().front();
+        EXPECT_EQ(shown.title, "Trend failure");
+        EXPECT_EQ(shown.text.toStdString(), k.message);
+        EXPECT_EQ(shown.icon, MessageIcon::Information);
+        EXPECT_EQ(QApplication::focusWidget(), trend->*k.box);
+        EXPECT_EQ((trend->*k.box)->selectedText(), (trend->*k.box)->text());
+        EXPECT_EQ(scripted.yields, 0);
+        (trend->*k.box)->setText(kept);
+    }
+}
+
+TEST_F(MorvTrndPlotTest, ACutResponseIsNotedAtTheEndAndRefreshWipesThePictures)
+{
+    Type(trend->txtMVupper, "110");
+    Type(trend->txtPVupper, "99");
+    trend->show();
+    trend->cmdPlot->click();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"MV saturated, expand\rrange for full response",
+                                                    "PV saturated, expand\rrange for full response"}));
+    EXPECT_EQ(scripted.dialogs->shown().front().title, "Morvex");
+    ASSERT_GT(Pixels(trend->picPV, Red), 0);
+
+    trend->cmdRefresh->click();
+    EXPECT_EQ(Pixels(trend->picPV, Red), 0);
+    EXPECT_EQ(Pixels(trend->picMV, Green), 0);
+    EXPECT_GT(Pixels(trend->picPV, QColor(128, 128, 128)), 0) << "the grid stays";
+    EXPECT_EQ(Text(trend->txtPenalty), "");
+    EXPECT_EQ(Text(trend->txtMVovershoot), "");
+}
+
+TEST_F(MorvTrndPlotTest, PointerOverAPictureReadsTheTimeAndTheAxisValue)
+{
+    trend->show();
+    Type(trend->txtEndTime, "90");
+    MovePointer(trend->picPV, 3600, 1320);
+    EXPECT_EQ(trend->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(trend->txtTrendTime->isVisible());
+    EXPECT_EQ(Text(trend->txtTrendTime), " 0h : 45m : 0s");
+    EXPECT_EQ(Text(trend->txtValue), "100.0");
+    EXPECT_EQ(trend->txtTrendTime->x(), tw(4140));
+    EXPECT_EQ(trend->txtValue->y(), tw(2388));
+
+    Type(trend->txtMVlower, "-100");
+    MovePointer(trend->picMV, 7200, 120);
+    EXPECT_EQ(Text(trend->txtTrendTime), " 1h : 30m : 0s");
+    EXPECT_EQ(Text(trend->txtValue), "200.0");
+    EXPECT_EQ(trend->txtValue->y(), tw(3948));
+
+    MovePointer(trend->cmdPlot, 2, 2);
+    EXPECT_TRUE(trend->txtTrendTime->isHidden());
+}
+
+TEST_F(MorvTrndPlotTest, ClosingTheMainWindowDuringAPlotEndsItWithoutNotes)
+{
+    Type(trend->txtMVupper, "110");
+    trend->show();
+    const QPointer<MorvTrnd> watched(trend);
+    scripted.onYield = [&] {
+        if (scripted.yields == 2)
+            main.cmdClose->click();
+    };
+    trend->cmdPlot->click();
+    EXPECT_EQ(scripted.yields, 2);
+    EXPECT_TRUE(scripted.app->isEnding());
+    EXPECT_TRUE(Messages().empty()) << "no saturation note while the program ends";
+    EXPECT_FALSE(trend->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watched);
+}
+
+} // namespace
