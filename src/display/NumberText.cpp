@@ -197,6 +197,9 @@ std::string GeneralText(double x)
 std::string FormatNumber(double x, std::string_view pattern)
 {
     Pattern parsed = ParsePattern(pattern);
+    // No digits to place: written as what it is rather than as a number it is not.
+    if (!std::isfinite(x))
+        return GeneralText(x);
     return parsed.scientific ? ScientificText(x, parsed) : FixedText(x, parsed);
 }
 

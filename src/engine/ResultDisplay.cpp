@@ -12,9 +12,10 @@ namespace {
 
 constexpr const char* kMaximum = "maximum";
 
+// Only an infinite value is "maximum"; an undefined one is not disguised as a limit.
 std::string Rounded(double x)
 {
-    return std::isfinite(x) ? GeneralText(SigFig3(x)) : kMaximum;
+    return x == std::numeric_limits<double>::infinity() ? kMaximum : GeneralText(SigFig3(x));
 }
 
 // A value in gain or minutes in the checked units; "maximum" for a zero band or zero repeats.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,16 @@ TEST(FormatNumber, RoundsHalfUpOnTheDecimalValue)
 {
     for (const FormatCase& c : formatCases)
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.pattern << " " << c.value;
+}
+
+TEST(FormatNumber, WritesValuesThatAreNotFiniteAsThemselves)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const char* pattern : {"##0.00", "#.0000000 E+00#"}) {
+        EXPECT_EQ(FormatNumber(inf, pattern), GeneralText(inf)) << pattern;
+        EXPECT_EQ(FormatNumber(-inf, pattern), GeneralText(-inf)) << pattern;
+        EXPECT_NE(FormatNumber(std::nan(""), pattern).find("nan"), std::string::npos) << pattern;
+    }
 }
 
 TEST(FormatNumber, RefusesPatternsOfAnotherShape)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace morvex {
 namespace {
 
@@ -41,6 +43,7 @@ TEST(ResultDisplay, ShowsTheResultInTheCheckedUnits)
         {"parallel I only", {0, false, 3, 0.01}, parallelIonly, {PB, Min, Min}, "maximum", "3", "0.01"},
         {"parallel I only in seconds", {0.01, false, 3, 0.01}, parallelIonly, {Gain, Sec, Min}, "0.01", "180", "0.01"},
         {"an overflowing conversion", {1e-320, false, 1e-320, 1e308}, ideal, {PB, Rep, Sec}, "maximum", "maximum", "maximum"},
+        {"an undefined time is no limit", {2, false, std::nan(""), 0}, ideal, {Gain, Min, Min}, "2", "nan", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

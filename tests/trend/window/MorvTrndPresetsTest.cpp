@@ -201,4 +201,33 @@ TEST_F(MorvTrndPresetsTest, ValmetMovesOnlyTheUnitsItsActionsUse)
     }
 }
 
+TEST_F(MorvTrndPresetsTest, EverySystemPlotsItsTuningThroughTheWindow)
+{
+    // Kc 1.5, Ti 4 min and Td 0.4 min typed in whatever units each system shows, on Kp 1, θ 1, τ 4
+    // over 40 minutes: each system's own equation settles the loop at the set point.
+    for (std::size_t system = 0; system < TrendSystemItems.size(); ++system) {
+        SCOPED_TRACE(system);
+        MorvTrnd* trend = CopySystem(static_cast<ControlSystemType>(system));
+        ASSERT_TRUE(trend);
+        (trend->*TrendSystemItems[system]).action()->trigger();
+        trend->txtKc->setText(trend->PB.isChecked() ? QStringLiteral("66.7") : QStringLiteral("1.5"));
+        trend->txtTi->setText(trend->TiSeconds.isChecked() ? QStringLiteral("240") : QStringLiteral("4"));
+        trend->txtTd->setText(trend->TdSeconds.isChecked() ? QStringLiteral("24") : QStringLiteral("0.4"));
+        trend->txtEndTime->setText(QStringLiteral("40"));
+        // Wide enough for the kicks of the systems that act on the error.
+        trend->txtMVupper->setText(QStringLiteral("2000"));
+        trend->txtMVlower->setText(QStringLiteral("-2000"));
+        scripted.dialogs->clear();
+        trend->cmdPlot->click();
+
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_NEAR(trend->RunState.TrendPV, 100, 0.5);
+        EXPECT_FALSE(Text(trend->txtPenalty).empty());
+        if (system == static_cast<std::size_t>(Foxboro)) {
+            QDir().mkpath(MORVEX_SHOTS_DIR);
+            EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend_foxboro_plot.png")));
+        }
+    }
+}
+
 } // namespace
