@@ -2,7 +2,9 @@
 
 #include "display/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace morvex {
 
@@ -19,17 +21,19 @@ std::string NumberWithSign(double whole)
 
 std::string TrendTimeText(double x, double startTime, double endTime, bool hours)
 {
-    const double t = x / 7200 * (endTime - startTime) + startTime;
-    double H = 0, M = 0, S = 0;
-    if (hours) {
-        H = std::floor(t);
-        M = std::floor(60 * (t - H));
-        S = std::floor(3600 * t - 3600 * H - 60 * M);
-    } else {
-        H = std::floor(t / 60);
-        M = std::floor(t - 60 * H);
-        S = std::floor(60 * t - 3600 * H - 60 * M);
-    }
+    // A pointer past the right edge of a picture with the largest end time still reads a number.
+    constexpr double Largest = std::numeric_limits<double>::max();
+    const double t = std::clamp(x / 7200 * (endTime - startTime) + startTime, -Largest, Largest);
+    // Minutes and seconds come from the part of the time below one unit of H, taken exactly:
+    // scaling the whole time to seconds first overflows at large end times and leaves no number.
+    const double unit = hours ? 1 : 60;
+    double below = std::fmod(t, unit);
+    if (below < 0)
+        below += unit;
+    const double H = (t - below) / unit;
+    const double minutes = hours ? 60 * below : below;
+    const double M = std::floor(minutes);
+    const double S = std::floor(60 * minutes - 60 * M);
     return NumberWithSign(H) + "h :" + NumberWithSign(M) + "m :" + NumberWithSign(S) + "s";
 }
 
@@ -40,7 +44,11 @@ double TrendTimeLeft(double x)
 
 std::string TrendValueText(double y, double lower, double upper)
 {
-    const double v = upper - (upper - lower + 0.000001) * (y - 120) / 2400;
+    const double width = upper - lower + 0.000001;
+    // Ends of opposite sign near the largest number overflow the width; each end is then weighed
+    // on its own, which reads the same value without the undefined infinity times zero at the top.
+    const double f = (y - 120) / 2400;
+    const double v = std::isfinite(width) ? upper - width * (y - 120) / 2400 : upper * (1 - f) + lower * f;
     return FormatNumber(v, "##0.0");
 }
 

@@ -2,6 +2,8 @@
 
 #include "trend/sim/TrendCriteria.h"
 
+#include <cmath>
+
 namespace morvex {
 
 namespace {
@@ -77,11 +79,14 @@ void KeepExtremes(TrendPlot& plot, const TrendRunState& s, const TrendLiveInputs
 
 } // namespace
 
-void RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
+bool RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
                   UniformGenerator& noise, TraceSink& sink)
 {
     TrackDecay(plot, s.TrendPV);
     CallTrendEmulation(live.system, s, live.algorithm);
+    // Past this point no limit holds an undefined input, and every criterion would become one.
+    if (!std::isfinite(s.ControllerOutput) || !std::isfinite(s.ControlError))
+        return false;
     MoveProcessInput(plot, s, live);
     ShiftLastValues(plot, s);
 
@@ -101,6 +106,7 @@ void RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const Trend
     sink.endScan();
 
     AddScanCriteria(i, plot, s, live.settlingPercentage);
+    return true;
 }
 
 } // namespace morvex

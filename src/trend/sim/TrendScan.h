@@ -17,8 +17,10 @@ namespace morvex {
 TrendPlot SetUpTrendPlot(const TrendPlotInputs& in, const TrendLiveInputs& live, TrendRunState& s);
 
 // Scan number i (from 1): decay tracking, the controller, the process input within the MV range,
-// SubSteps model sub-steps with their trace segments, then the criteria of the scan.
-void RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
+// SubSteps model sub-steps with their trace segments, then the criteria of the scan. False, with
+// nothing moved or drawn, once the controller's output or error is no longer a finite number (a
+// gain, noise or time near the largest number): the plot ends there.
+bool RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
                   UniformGenerator& noise, TraceSink& sink);
 
 } // namespace morvex

@@ -155,7 +155,8 @@ void MorvTrnd::cmdPlot_Click()
             break;
         live = LiveInputs();
         sink.setColours(ShownColours());
-        RunTrendScan(i, plot, s, live, TrendNoiseGenerator(), sink);
+        if (!RunTrendScan(i, plot, s, live, TrendNoiseGenerator(), sink))
+            break;
         const TrendResultTexts texts =
             ResultTexts(plot, s, CheckedOf<TuningCriterion>(*this, TrendCriterionItems), live.process, live.disturbance);
         SetTextIf(txtPenalty, texts.penalty);

@@ -71,7 +71,8 @@ struct TrendPlotRun {
     {
         plot = SetUpTrendPlot(c.in, c.live, *state);
         for (std::int32_t i = 1; i <= plot.ScanCount; ++i)
-            RunTrendScan(i, plot, *state, c.live, noise, sink);
+            if (!RunTrendScan(i, plot, *state, c.live, noise, sink))
+                break;
     }
 };
 

@@ -201,5 +201,48 @@ TEST(TrendPlotRun, EmulationAndProcessAreLookedUpAnewAtEveryScan)
     EXPECT_DOUBLE_EQ(r.state->DPart, 0);
 }
 
+// A gain, a time or a noise near the largest number overflows the controller. The plot ends at
+// the scan where it does, with every criterion, input and drawn point still a number.
+TEST(TrendPlotRun, AnOverflowingControllerEndsThePlotWithNumbersOnly)
+{
+    const struct {
+        const char* name;
+        void (*change)(TrendPlotCase&);
+    } cases[] = {
+        {"Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; }},
+        {"Kp", [](TrendPlotCase& c) { c.in.Kp = -1e308; }},
+        {"Td", [](TrendPlotCase& c) { c.in.Td = 1e308; }},
+        {"Ti", [](TrendPlotCase& c) { c.in.Ti = 1e-308; }},
+        {"series Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; c.live.algorithm.type = Interactive; }},
+        {"P only Kc on a load", [](TrendPlotCase& c) {
+             c.in.Kc = 1e308;
+             c.setActions(Ponly);
+             c.setDisturbance(DisturbanceType::ChangeLoad);
+         }},
+        {"noise", [](TrendPlotCase& c) {
+             c.live.noiseOn = true;
+             c.live.noiseStandardDeviation = 1e308;
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TrendPlotCase c;
+        k.change(c);
+        TrendPlotRun r;
+        r.run(c);
+        EXPECT_LT(r.sink.scans, r.plot.ScanCount);
+        const TrendCriteriaValues& criteria = r.state->TrendCriteria;
+        for (double value : {criteria.IAE, criteria.ISE, criteria.ITAE, criteria.ITSE, criteria.SettlingTime,
+                             criteria.DecayRatio, r.plot.ProcessInput, r.plot.InputExtreme, r.plot.PVPeak,
+                             r.state->TrendPV})
+            EXPECT_TRUE(std::isfinite(value)) << value;
+        bool drawnFinite = true;
+        for (const auto& segment : r.sink.segments)
+            for (std::size_t t = 0; t < TrendTraceCount; ++t)
+                drawnFinite = drawnFinite && std::isfinite(segment.y[t]) && std::isfinite(segment.yLast[t]);
+        EXPECT_TRUE(drawnFinite);
+    }
+}
+
 } // namespace
 } // namespace morvex

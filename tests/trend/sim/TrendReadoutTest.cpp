@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace morvex {
 namespace {
 
@@ -20,6 +22,28 @@ TEST(TrendReadout, TimeUnderThePointer)
     };
     for (const auto& k : cases)
         EXPECT_EQ(TrendTimeText(k.x, 0, k.end, k.hours), k.text) << k.x << " " << k.end;
+}
+
+// End times and ranges near the largest number still read numbers: the pointer past the right
+// edge, and a range whose width overflows, read at its top, middle and bottom.
+TEST(TrendReadout, HugeEndTimesAndRangesStillReadNumbers)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        double x, end;
+        bool hours;
+        const char* text;
+    } cases[] = {
+        {7200, 1e308, true, " 1E+308h : 0m : 0s"},
+        {7200, 1e308, false, " 1.66666666666667E+306h : 56m : 0s"},
+        {7215, largest, false, " 2.99615522477053E+306h : 8m : 0s"},
+        {7215, largest, true, " 1.79769313486232E+308h : 0m : 0s"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(TrendTimeText(k.x, 0, k.end, k.hours), k.text) << k.x << " " << k.end;
+    EXPECT_EQ(TrendValueText(1320, -1e308, 1e308), "0.0");
+    EXPECT_EQ(TrendValueText(120, -1e308, 1e308).substr(0, 5), "10000");
+    EXPECT_EQ(TrendValueText(2520, -1e308, 1e308).substr(0, 6), "-10000");
 }
 
 TEST(TrendReadout, ValueAndPlacesOfTheBoxes)

@@ -202,4 +202,28 @@ TEST_F(MorvTrndPlotTest, ClosingTheMainWindowDuringAPlotEndsItWithoutNotes)
     EXPECT_FALSE(watched);
 }
 
+// A gain typed near the largest number overflows the controller within a few scans: the plot ends
+// there as if stopped, and the result boxes show numbers.
+TEST_F(MorvTrndPlotTest, AnOverflowingGainEndsThePlotWithNumbersInTheResults)
+{
+    trend->show();
+    for (MenuItem MorvTrnd::*criterion : {&MorvTrnd::ITAE, &MorvTrnd::DecayRatio}) {
+        (trend->*criterion).action()->trigger();
+        SCOPED_TRACE(trend->lblPenalty->text().toStdString());
+        Type(trend->txtKc, "1e308");
+        scripted.yields = 0;
+        trend->cmdPlot->click();
+        EXPECT_LT(scripted.yields, 100);
+        for (const QLineEdit* box : {trend->txtPenalty, trend->txtPVovershoot, trend->txtMVovershoot}) {
+            bool number = true;
+            box->text().toDouble(&number);
+            EXPECT_TRUE(number && !box->text().contains(QLatin1String("n"), Qt::CaseInsensitive))
+                << box->objectName().toStdString() << " " << Text(box);
+        }
+        EXPECT_TRUE(trend->cmdPlot->isEnabled());
+        EXPECT_TRUE(trend->cmdClose->isEnabled());
+        EXPECT_FALSE(trend->cmdStop->isEnabled());
+    }
+}
+
 } // namespace
