@@ -1,7 +1,7 @@
 // The largest model run side by side with a minimal loop of the same arithmetic, timed in turn
-// in every iteration so that both meet the same load. The reported time is the model run's mean;
-// the ratio is that of the fastest model run to the fastest minimal loop, which other work on
-// the machine disturbs least.
+// in every iteration so that both meet the same load. The reported time is the model run's mean.
+// The ratio is that of the fastest model run to the fastest minimal loop, which other work on the
+// machine disturbs least; the mean ratio is that of their total times.
 #include "engine/SearchSetUp.h"
 #include "model/ModelRun.h"
 
@@ -121,6 +121,7 @@ void LargestRunAgainstMinimalLoop(benchmark::State& bench)
 
     using Clock = std::chrono::steady_clock;
     Clock::duration fastestRun = Clock::duration::max(), fastestLoop = Clock::duration::max();
+    Clock::duration totalRun{}, totalLoop{};
     for (auto _ : bench) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(modelRun());
@@ -129,6 +130,8 @@ void LargestRunAgainstMinimalLoop(benchmark::State& bench)
         const auto end = Clock::now();
         fastestRun = std::min(fastestRun, between - start);
         fastestLoop = std::min(fastestLoop, end - between);
+        totalRun += between - start;
+        totalLoop += end - between;
         bench.SetIterationTime(std::chrono::duration<double>(between - start).count());
     }
     const double subSteps = static_cast<double>(setup.ScanCount) * setup.StepsPerScan;
@@ -138,6 +141,7 @@ void LargestRunAgainstMinimalLoop(benchmark::State& bench)
     bench.counters["fastest run"] = fastestRunSeconds;
     bench.counters["fastest loop"] = fastestLoopSeconds;
     bench.counters["ratio"] = fastestRunSeconds / fastestLoopSeconds;
+    bench.counters["mean ratio"] = std::chrono::duration<double>(totalRun) / std::chrono::duration<double>(totalLoop);
 }
 
 BENCHMARK(LargestRunAgainstMinimalLoop)->UseManualTime()->Unit(benchmark::kMicrosecond);
