@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,10 @@ constexpr SearchCase WorkedExample{ProcessType::SelfRegulating, 1, 10, 2.5, 8, {
 constexpr SearchCase DeadtimeEqualsLag{ProcessType::SelfRegulating, 1, 1, 1, 0.6, {1, 1, 0.2}};
 constexpr SearchCase IntegratingProcess{ProcessType::Integrating, 0.1, 0, 1, 6, {11.149, 2.489, 0.3988}};
 
-void Search(benchmark::State& bench, SearchCase c)
+// One after another on the calling thread, or on lanes that run an iteration's trials at once.
+enum class Runs { OneAtATime, OnLanes };
+
+void Search(benchmark::State& bench, SearchCase c, Runs runs)
 {
     SimulationSetup setup;
     PrepareSimulationSetup({.process = c.process, .Tau = c.tau, .Theta = c.theta, .Ts = c.ts, .A = 0.1, .VD = 2,
@@ -34,13 +38,19 @@ void Search(benchmark::State& bench, SearchCase c)
     const ModelRunInputs inputs{.settings = settings, .Kp = c.kp, .MVovershootMax = 15, .PVovershootMax = 100,
                                 .SettlingPercentage = 98, .DiffGain = 5};
     const SearchLimits limits;
-    SimulationState state(setup.DeadtimeBufferLength);
+    const int lanes = runs == Runs::OnLanes ? SearchLanes() : 1;
+    std::vector<SimulationState> states(static_cast<std::size_t>(lanes), SimulationState(setup.DeadtimeBufferLength));
     const ModelRunCall modelRun = [&](double& kc, double& ti, double& td, double& penalty, double& mv, double& pv) {
-        const ModelRunResult run = ModelRun(inputs, setup, limits, kc, ti, td, state);
+        const ModelRunResult run = ModelRun(inputs, setup, limits, kc, ti, td, states[0]);
         penalty = run.PenaltyTrial;
         mv = run.MVovershootTrial;
         pv = run.PVovershootTrial;
     };
+    const LaneModelRun laneRun{lanes, [&](int lane, double& kc, double& ti, double& td) {
+                                   return ModelRun(inputs, setup, limits, kc, ti, td,
+                                                   states[static_cast<std::size_t>(lane)]);
+                               },
+                               {}};
     const IterationHook carryOn = [](const IterationProgress&) { return false; };
 
     using Clock = std::chrono::steady_clock;
@@ -49,7 +59,8 @@ void Search(benchmark::State& bench, SearchCase c)
     for (auto _ : bench) {
         const auto start = Clock::now();
         BestTuning best;
-        outcome = NelderMeadSearch(c.start, {7, 500}, modelRun, carryOn, best);
+        outcome = runs == Runs::OnLanes ? NelderMeadSearch(c.start, {7, 500}, laneRun, carryOn, best)
+                                        : NelderMeadSearch(c.start, {7, 500}, modelRun, carryOn, best);
         benchmark::DoNotOptimize(best);
         fastest = std::min(fastest, Clock::now() - start);
     }
@@ -57,12 +68,14 @@ void Search(benchmark::State& bench, SearchCase c)
     bench.counters["fastest ms"] = std::chrono::duration<double, std::milli>(fastest).count();
     bench.counters["model runs"] = outcome.ModelRuns;
     bench.counters["iterations"] = outcome.IterationCount;
+    bench.counters["lanes"] = lanes;
     bench.counters["per run"] = benchmark::Counter(outcome.ModelRuns, benchmark::Counter::kIsIterationInvariantRate
                                                                           | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(Search, WorkedExample, WorkedExample)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, DeadtimeEqualsLag, DeadtimeEqualsLag)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, IntegratingProcess, IntegratingProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, WorkedExample, WorkedExample, Runs::OnLanes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, WorkedExampleOneAtATime, WorkedExample, Runs::OneAtATime)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, DeadtimeEqualsLag, DeadtimeEqualsLag, Runs::OnLanes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, IntegratingProcess, IntegratingProcess, Runs::OnLanes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace morvex {
@@ -25,9 +26,63 @@ void RequireFinite(double x, const char* what)
         throw ArithmeticFault(std::string(what) + " is not finite");
 }
 
+// Where the search's trials run. Ahead names trials that may be needed soon, and Settle ends an
+// iteration: a source that runs trials ahead keeps only the runs the search goes on to make.
+class TrialSource {
+public:
+    virtual ~TrialSource() = default;
+    virtual void Ahead(std::span<const Point>) {}
+    virtual void Run(Point& point, double& mvOvershoot, double& pvOvershoot) = 0;
+    virtual void Settle() {}
+};
+
+class CallerRuns final : public TrialSource {
+public:
+    explicit CallerRuns(const ModelRunCall& modelRun) : modelRun_(modelRun) {}
+
+    void Run(Point& point, double& mvOvershoot, double& pvOvershoot) override
+    {
+        modelRun_(point[0], point[1], point[2], point[kPenalty], mvOvershoot, pvOvershoot);
+    }
+
+private:
+    const ModelRunCall& modelRun_;
+};
+
+class LaneRuns final : public TrialSource {
+public:
+    explicit LaneRuns(const LaneModelRun& modelRun) : shown_(modelRun.shown), lanes_(modelRun.Lanes, modelRun.run) {}
+
+    void Ahead(std::span<const Point> points) override
+    {
+        std::array<TrialInput, TrialLanes::MaxBatch> inputs{};
+        std::size_t count = 0;
+        for (const Point& p : points)
+            if (count < inputs.size() && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]))
+                inputs[count++] = {p[0], p[1], p[2]};
+        lanes_.Ahead(std::span(inputs.data(), count));
+    }
+
+    void Run(Point& point, double& mvOvershoot, double& pvOvershoot) override
+    {
+        const ModelRunResult run = lanes_.Take(point[0], point[1], point[2]);
+        point[kPenalty] = run.PenaltyTrial;
+        mvOvershoot = run.MVovershootTrial;
+        pvOvershoot = run.PVovershootTrial;
+        if (shown_)
+            shown_(point[0], point[1], point[2], run);
+    }
+
+    void Settle() override { lanes_.Settle(); }
+
+private:
+    const std::function<void(double, double, double, const ModelRunResult&)>& shown_;
+    TrialLanes lanes_;
+};
+
 class Search {
 public:
-    Search(const ModelRunCall& modelRun, BestTuning& best) : modelRun_(modelRun), best_(best) {}
+    Search(TrialSource& trials, BestTuning& best) : trials_(trials), best_(best) {}
 
     SearchOutcome Run(const SearchStart& start, const SearchSettings& settings,
                       const IterationHook& onIteration)
@@ -44,6 +99,7 @@ public:
         do {
             ++progress.IterationCount;
             Iterate();
+            trials_.Settle();
             Rank();
             TestConvergence(progress);
             if (onIteration(progress)) {
@@ -70,8 +126,6 @@ private:
         std::array<double, kCoordinates> edge{};
         for (int k = 0; k < kCoordinates; ++k)
             edge[k] = kEdgeFactor * first[k]; // from the start as it came, before the run raises it
-        Trial(first);
-        Record(first);
 
         // A regular simplex whose edges measure 1 in units of each coordinate's edge.
         const double n = kCoordinates;
@@ -81,13 +135,23 @@ private:
             longStep[k] = edge[k] * (n - 1 + std::sqrt(n + 1)) / (n * std::sqrt(2.0));
             shortStep[k] = edge[k] * (std::sqrt(n + 1) - 1) / (n * std::sqrt(2.0));
         }
+        const auto placeVertices = [&] {
+            for (int j = 1; j < kVertices; ++j)
+                for (int k = 0; k < kCoordinates; ++k)
+                    simplex_[j][k] = first[k] + (k == j - 1 ? longStep[k] : shortStep[k]);
+        };
+        // The vertices as they are when the run leaves the start as it is, the usual case.
+        placeVertices();
+        trials_.Ahead(simplex_);
+
+        Trial(first);
+        Record(first);
+        placeVertices();
         for (int j = 1; j < kVertices; ++j) {
-            Point& vertex = simplex_[j];
-            for (int k = 0; k < kCoordinates; ++k)
-                vertex[k] = first[k] + (k == j - 1 ? longStep[k] : shortStep[k]);
-            Trial(vertex);
-            Offer(vertex);
+            Trial(simplex_[j]);
+            Offer(simplex_[j]);
         }
+        trials_.Settle();
     }
 
     void Iterate()
@@ -105,6 +169,13 @@ private:
         Point trial{};
         for (int k = 0; k < kCoordinates; ++k)
             trial[k] = 2 * centroid[k] - simplex_[worst][k];
+        // The expansion as it is when the run leaves the reflection as it is, and the contraction.
+        std::array<Point, 3> ahead{trial, {}, {}};
+        for (int k = 0; k < kCoordinates; ++k) {
+            ahead[1][k] = 2 * trial[k] - centroid[k];
+            ahead[2][k] = 0.5 * simplex_[worst][k] + 0.5 * centroid[k];
+        }
+        trials_.Ahead(ahead);
         TrialAndOffer(trial);
 
         // The best and worst penalties are read at each comparison: the worst vertex may have
@@ -133,6 +204,11 @@ private:
     void Shrink()
     {
         const int bestVertex = low_[kPenalty];
+        std::array<Point, kVertices> ahead{};
+        for (int j = 0; j < kVertices; ++j)
+            for (int k = 0; k < kCoordinates; ++k)
+                ahead[j][k] = 0.5 * simplex_[j][k] + 0.5 * simplex_[bestVertex][k];
+        trials_.Ahead(ahead);
         for (int j = 0; j < kVertices; ++j) {
             for (int k = 0; k < kCoordinates; ++k)
                 simplex_[j][k] = 0.5 * simplex_[j][k] + 0.5 * simplex_[bestVertex][k];
@@ -185,7 +261,7 @@ private:
     {
         for (int k = 0; k < kCoordinates; ++k)
             RequireFinite(point[k], "trial point");
-        modelRun_(point[0], point[1], point[2], point[kPenalty], mvOvershoot_, pvOvershoot_);
+        trials_.Run(point, mvOvershoot_, pvOvershoot_);
         ++runs_;
         for (double x : point)
             RequireFinite(x, "model run result");
@@ -213,7 +289,7 @@ private:
     double BestPenalty() const { return simplex_[low_[kPenalty]][kPenalty]; }
     double WorstPenalty() const { return simplex_[high_[kPenalty]][kPenalty]; }
 
-    const ModelRunCall& modelRun_;
+    TrialSource& trials_;
     BestTuning& best_;
     std::array<Point, kVertices> simplex_{};
     Roles low_{};
@@ -230,7 +306,15 @@ SearchOutcome NelderMeadSearch(const SearchStart& start, const SearchSettings& s
                                const ModelRunCall& modelRun, const IterationHook& onIteration,
                                BestTuning& best)
 {
-    return Search(modelRun, best).Run(start, settings, onIteration);
+    CallerRuns trials(modelRun);
+    return Search(trials, best).Run(start, settings, onIteration);
+}
+
+SearchOutcome NelderMeadSearch(const SearchStart& start, const SearchSettings& settings, const LaneModelRun& modelRun,
+                               const IterationHook& onIteration, BestTuning& best)
+{
+    LaneRuns trials(modelRun);
+    return Search(trials, best).Run(start, settings, onIteration);
 }
 
 EstimatedOvershoots OvershootsOfBest(const BestTuning& best, const TuningSettings& settings, double kp)

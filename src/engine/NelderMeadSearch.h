@@ -1,6 +1,7 @@
 #pragma once
 // The own method's search: a Nelder-Mead simplex in Kc, Ti and Td that minimises the penalty of
 // one closed-loop model run per trial.
+#include "engine/TrialLanes.h"
 #include "engine/TuningResult.h"
 #include "model/SearchLimits.h"
 #include "model/Settings.h"
@@ -49,6 +50,21 @@ struct SearchOutcome {
 SearchOutcome NelderMeadSearch(const SearchStart& start, const SearchSettings& settings,
                                const ModelRunCall& modelRun, const IterationHook& onIteration,
                                BestTuning& best);
+
+// A model run that goes on several lanes at once, for the search that runs the trials an
+// iteration may need at the same time. The search's result, its iterations, its count of runs
+// and the trials it shows are those of the search above to the last bit: it shows and counts
+// only the runs that search would make, in its order.
+struct LaneModelRun {
+    int Lanes = 1; // 1 runs every trial on the calling thread, one after another
+    LaneRunCall run;
+    // Called on the search's thread for each trial it makes, before the trial is offered.
+    std::function<void(double kc, double ti, double td, const ModelRunResult& run)> shown;
+};
+
+// As above, with no run under way while `onIteration` is called.
+SearchOutcome NelderMeadSearch(const SearchStart& start, const SearchSettings& settings, const LaneModelRun& modelRun,
+                               const IterationHook& onIteration, BestTuning& best);
 
 // The overshoots in percent of the best trial, over the final value that the best trial's own
 // gain settles at: 1 - 1/(1 + Kp Kc) for P only on a self-regulating process, 1 otherwise.

@@ -10,6 +10,7 @@
 #include "hostcopy/transfer/LoopTuningStore.h"
 #include "hostcopy/transfer/PlantFrames.h"
 #include "mainwindow/MenuItem.h"
+#include "model/ModelRun.h"
 #include "model/SavedSettings.h"
 #include "model/SearchLimitRules.h"
 #include "model/SearchLimits.h"
@@ -314,6 +315,11 @@ public:
     // and Td of 0 or less come back as 0.01. Throws morvex::ArithmeticFault.
     void ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& PenaltyTrial, double& MVovershootTrial,
                   double& PVovershootTrial);
+    // What a model run reads of the boxes and menus, as they stand.
+    morvex::ModelRunInputs ModelRunInputsOfBoxes() const;
+    // Shows a trial's run in the result, penalty and overshoot boxes.
+    void ShowTrial(const morvex::TuningSettings& settings, double KcTrial, double TiTrial, double TdTrial,
+                   const morvex::ModelRunResult& run);
 
     // ---- Tuning request (MorvTune.cpp, TuningRequest.cpp) ---------------------------------------
     morvex::TuningResult TuningResult;

@@ -56,8 +56,7 @@ morvex::TuningSettings Morv::CheckedSettings() const
     return settings;
 }
 
-void Morv::ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& PenaltyTrial, double& MVovershootTrial,
-                    double& PVovershootTrial)
+morvex::ModelRunInputs Morv::ModelRunInputsOfBoxes() const
 {
     morvex::ModelRunInputs inputs;
     inputs.settings = CheckedSettings();
@@ -66,15 +65,25 @@ void Morv::ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& P
     inputs.PVovershootMax = morvex::ValueOf(txtPVovershootMax);
     inputs.SettlingPercentage = morvex::ValueOf(txtSettlingPercentage);
     inputs.DiffGain = morvex::ValueOf(txtDiffGain);
+    return inputs;
+}
 
+void Morv::ModelRun(double& KcTrial, double& TiTrial, double& TdTrial, double& PenaltyTrial, double& MVovershootTrial,
+                    double& PVovershootTrial)
+{
+    const morvex::ModelRunInputs inputs = ModelRunInputsOfBoxes();
     const morvex::ModelRunResult run =
         morvex::ModelRun(inputs, SimulationSetup, SearchLimits, KcTrial, TiTrial, TdTrial, SimulationState);
     PenaltyTrial = run.PenaltyTrial;
     MVovershootTrial = run.MVovershootTrial;
     PVovershootTrial = run.PVovershootTrial;
+    ShowTrial(inputs.settings, KcTrial, TiTrial, TdTrial, run);
+}
 
-    const morvex::TrialDisplay shown =
-        morvex::DisplayOfTrial(inputs.settings, KcTrial, TiTrial, TdTrial, run, BestTuning);
+void Morv::ShowTrial(const morvex::TuningSettings& settings, double KcTrial, double TiTrial, double TdTrial,
+                     const morvex::ModelRunResult& run)
+{
+    const morvex::TrialDisplay shown = morvex::DisplayOfTrial(settings, KcTrial, TiTrial, TdTrial, run, BestTuning);
     morvex::SetTextIf(txtKc, shown.Kc);
     morvex::SetTextIf(txtTi, shown.Ti);
     morvex::SetTextIf(txtTd, shown.Td);

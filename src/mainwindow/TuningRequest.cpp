@@ -23,6 +23,8 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace morvex {
 namespace {
@@ -272,13 +274,28 @@ private:
         if (start.KcIsMaximum)
             throw ArithmeticFault("the start gain is not a number");
 
-        const ModelRunCall modelRun = [this](double& kc, double& ti, double& td, double& penalty, double& mv,
-                                             double& pv) { w_.ModelRun(kc, ti, td, penalty, mv, pv); };
+        // The boxes change only while the window yields, so the runs read them as they stood then.
+        ModelRunInputs inputs = w_.ModelRunInputsOfBoxes();
+        const int lanes = SearchLanes();
+        std::vector<SimulationState> laneStates;
+        for (int lane = 1; lane < lanes; ++lane)
+            laneStates.emplace_back(static_cast<std::int32_t>(w_.SimulationState.DeadtimeBuffer.size() - 1));
+        const LaneModelRun modelRun{
+            lanes,
+            [&](int lane, double& kc, double& ti, double& td) {
+                SimulationState& state =
+                    lane == 0 ? w_.SimulationState : laneStates[static_cast<std::size_t>(lane - 1)];
+                return ModelRun(inputs, w_.SimulationSetup, w_.SearchLimits, kc, ti, td, state);
+            },
+            [&](double kc, double ti, double td, const ModelRunResult& run) {
+                w_.ShowTrial(inputs.settings, kc, ti, td, run);
+            }};
         const IterationHook onIteration = [&](const IterationProgress& progress) {
             w_.txtIterations->setText(QString::number(progress.IterationCount));
             if (progress.PenaltySpread > 0)
                 SetText(w_.txtToleranceActual, GeneralText(SigFig3(-*Log10(progress.PenaltySpread))));
             w_.platform().yield();
+            inputs = w_.ModelRunInputsOfBoxes();
             return w_.Tag == QLatin1String("Stop");
         };
         const SearchSettings limits{ValueOf(w_.txtToleranceRequired), ValueOf(w_.txtMaxIterations)};
