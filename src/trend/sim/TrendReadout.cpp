@@ -44,12 +44,14 @@ double TrendTimeLeft(double x)
 
 std::string TrendValueText(double y, double lower, double upper)
 {
-    const double width = upper - lower + 0.000001;
-    // Ends of opposite sign near the largest number overflow the width; each end is then weighed
-    // on its own, which reads the same value without the undefined infinity times zero at the top.
+    const double v = upper - (upper - lower + 0.000001) * (y - 120) / 2400;
+    if (std::isfinite(v))
+        return FormatNumber(v, "##0.0");
+    // A range end near the largest number overflows the scaled width even where the value itself
+    // is a number: each end is then weighed on its own, and a value past the largest is held there.
+    constexpr double Largest = std::numeric_limits<double>::max();
     const double f = (y - 120) / 2400;
-    const double v = std::isfinite(width) ? upper - width * (y - 120) / 2400 : upper * (1 - f) + lower * f;
-    return FormatNumber(v, "##0.0");
+    return FormatNumber(std::clamp(upper * (1 - f) + lower * f, -Largest, Largest), "##0.0");
 }
 
 double TrendValueTop(double y, double offset)

@@ -1,5 +1,7 @@
 #include "trend/sim/TrendReadout.h"
 
+#include "display/NumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -44,6 +46,10 @@ TEST(TrendReadout, HugeEndTimesAndRangesStillReadNumbers)
     EXPECT_EQ(TrendValueText(1320, -1e308, 1e308), "0.0");
     EXPECT_EQ(TrendValueText(120, -1e308, 1e308).substr(0, 5), "10000");
     EXPECT_EQ(TrendValueText(2520, -1e308, 1e308).substr(0, 6), "-10000");
+    // One end near the largest number: the scaled width overflows inside and above the picture.
+    EXPECT_EQ(TrendValueText(2520, -1e308, 200).substr(0, 6), "-10000");
+    EXPECT_EQ(TrendValueText(0, 200, 1e308).substr(0, 5), "10500");
+    EXPECT_EQ(TrendValueText(0, -1.7e308, 1.7e308), FormatNumber(std::numeric_limits<double>::max(), "##0.0"));
 }
 
 TEST(TrendReadout, ValueAndPlacesOfTheBoxes)
