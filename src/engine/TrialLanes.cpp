@@ -5,6 +5,10 @@
 #include <chrono>
 #include <cstdint>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace morvex {
 namespace {
 
@@ -143,7 +147,15 @@ void TrialLanes::WaitDone(const Entry& entry) const
 
 int SearchLanes()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
+    // The cores this process may run on, which a container or a pinned job may limit below the
+    // machine's: lanes beyond them would wait on one another.
+    unsigned cores = std::thread::hardware_concurrency();
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
     return static_cast<int>(std::clamp(cores, 1u, 3u));
 }
 
