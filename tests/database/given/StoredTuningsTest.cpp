@@ -18,7 +18,6 @@ namespace morvex::dbgen {
 namespace {
 
 constexpr double kOvershootApart = 1; // percent
-constexpr double kMVLimit = 15;
 
 // Why a stated overshoot lies more than a point from the run of its point's stored tuning.
 constexpr std::string_view kStatedTuning = "the point states its constants too, and they give this run";
@@ -144,7 +143,7 @@ TEST(StoredTunings, OfTheDefaultCaseKeepTheMVLimitAtEveryGridPoint)
     for (int row = 1; row <= DatabaseRowCount; ++row)
         for (int column = 1; column <= DatabaseColumnCount; ++column) {
             const PointResult run = EstimateRun(loader.name, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column]);
-            EXPECT_LE(run.mvOvershoot, kMVLimit + (stated[row][column].Any() ? besideStated : shownAsLimit))
+            EXPECT_LE(run.mvOvershoot, kMVovershootLimit + (stated[row][column].Any() ? besideStated : shownAsLimit))
                 << "row " << row << " column " << column;
         }
 }
