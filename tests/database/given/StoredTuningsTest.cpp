@@ -3,6 +3,7 @@
 #include "database/DatabaseEstimate.h"
 #include "database/Loaders.h"
 #include "database/given/StatedLoaders.h"
+#include "dbgen/CaseTables.h"
 #include "dbgen/Midpoints.h"
 #include "dbgen/PointSearch.h"
 #include "dbgen/Seeds.h"
@@ -88,9 +89,7 @@ TEST(StoredTunings, GiveAStableLoopWithTheOvershootsStoredBesideThem)
         const bool setPoint = loader.disturbance == DisturbanceType::ChangeSP;
         for (int row = 1; row <= DatabaseRowCount; ++row)
             for (int column = 1; column <= DatabaseColumnCount; ++column) {
-                const Tuning stored{SearchesKc(loader) ? db.KcTable(row, column) : 0,
-                                    SearchesTi(loader) ? db.TiTable(row, column) : 0,
-                                    SearchesTd(loader) ? db.TdTable(row, column) : 0};
+                const Tuning stored = StoredTuning(loader, db, row, column);
                 PointSearch point(loader, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column], state);
                 const PointResult run = point.Run(stored);
                 const std::string where = "θ/τ " + std::to_string(TuningDatabase::ThetaTauGrid[row]) + ", ts/(60τ) " +
