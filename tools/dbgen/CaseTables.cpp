@@ -340,6 +340,13 @@ Held KeptAt(const given::StatedLoader& loader, const CaseTables& tables, int row
     return held;
 }
 
+void StoreFound(const given::StatedLoader& loader, CaseTables& tables, int row, int column, const PointResult& found)
+{
+    for (Table t : {Table::Kc, Table::Ti, Table::Td})
+        if (loader.Writes(t) && !tables.IsStated(t, row, column) && !tables.moved[static_cast<int>(t)][row][column])
+            given::TableOf(tables.cells, t).store(row, column, Stored(t, OptimisedValue(t, found)));
+}
+
 std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables& tables)
 {
     PerPoint<std::array<double, kTableCount>> before{};

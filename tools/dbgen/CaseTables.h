@@ -40,6 +40,10 @@ Tuning StoredTuning(const given::StatedLoader& loader, const CaseTables& tables,
 // What a search at the point must keep: the constants stated there and those a repair moved.
 Held KeptAt(const given::StatedLoader& loader, const CaseTables& tables, int row, int column);
 
+// Stores a search's constants, as the tables round them, in the point's generated cells that no
+// repair moved.
+void StoreFound(const given::StatedLoader& loader, CaseTables& tables, int row, int column, const PointResult& found);
+
 // Moves generated cells (never stated ones) until the loader's hard shapes hold, as far as they
 // can; returns the hard breaches that remain.
 std::vector<given::Breach> Repair(const given::StatedLoader& loader, CaseTables& tables);

@@ -94,12 +94,8 @@ int RepairHoldingMoved(std::span<const given::StatedLoader> loaders, std::vector
             break;
         SearchAll(searches, threads);
         searched += static_cast<int>(searches.size());
-        for (const HeldSearch& s : searches) {
-            CaseTables& t = tables[static_cast<std::size_t>(s.loader - loaders.data())];
-            for (Table table : {Table::Kc, Table::Ti, Table::Td})
-                if (s.loader->Writes(table) && !t.IsStated(table, s.row, s.column) && !IsMoved(t, table, s.row, s.column))
-                    given::TableOf(t.cells, table).store(s.row, s.column, Stored(table, OptimisedValue(table, s.result)));
-        }
+        for (const HeldSearch& s : searches)
+            StoreFound(*s.loader, tables[static_cast<std::size_t>(s.loader - loaders.data())], s.row, s.column, s.result);
     }
     for (std::size_t n = 0; n < loaders.size(); ++n)
         Repair(loaders[n], tables[n]);

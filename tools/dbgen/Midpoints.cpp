@@ -1,15 +1,12 @@
 #include "dbgen/Midpoints.h"
 
 #include "dbgen/PointSearch.h"
-#include "dbgen/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace morvex::dbgen {
 namespace {
-
-using given::Table;
 
 // The midpoint's MV overshoot that the search aims below, and the penalty per percent above it:
 // enough to outweigh any grid point's own penalty.
@@ -103,10 +100,7 @@ int SettleMidpoints(const given::StatedLoader& loader, CaseTables& tables)
                                                unsettled);
         const PointResult again = point.Search(UsableStart(loader, found.tuning), held, unsettled);
         const PointResult& best = again.penalty < found.penalty ? again : found;
-        for (Table t : {Table::Kc, Table::Ti, Table::Td})
-            if (loader.Writes(t) && !tables.IsStated(t, m.row1, m.column1) &&
-                !tables.moved[static_cast<int>(t)][m.row1][m.column1])
-                given::TableOf(tables.cells, t).store(m.row1, m.column1, Stored(t, OptimisedValue(t, best)));
+        StoreFound(loader, tables, m.row1, m.column1, best);
         ++searched;
     }
     return searched;
