@@ -1,5 +1,7 @@
 #include "engine/RequestChecks.h"
 
+#include "engine/methods/MethodChecks.h"
+
 namespace morvex {
 
 std::vector<RequestCheck> CommonChecks(const TuningSettings& s, const ModelValues& v)
@@ -63,8 +65,8 @@ std::optional<RequestCheck> OwnMethodEntryRefusal(const TuningSettings& settings
                             {"Vossmere cannot tune an 'integral only'", "controller on an integrating process."}, ""};
     if (tsText.empty())
         return RequestCheck{CheckForm::Refusal, {"Scan interval not defined."}, ""};
-    if (values.Theta < 0 || (settings.process == ProcessType::SelfRegulating && values.Tau < 0))
-        return RequestCheck{CheckForm::Refusal, {"Deadtime and lag cannot be negative."}, ""};
+    if (HasNegativeModelTime(settings.process, values.Theta, values.Tau))
+        return RequestCheck{CheckForm::Refusal, {kNegativeTimesRefusal}, ""};
     return std::nullopt;
 }
 

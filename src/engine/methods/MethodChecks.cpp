@@ -38,9 +38,14 @@ std::string DeadtimeToLagRatioLines(double ratio, std::string_view maximumLine)
         + std::string(maximumLine);
 }
 
+bool HasNegativeModelTime(ProcessType process, double theta, double tau)
+{
+    return theta < 0 || (process == ProcessType::SelfRegulating && tau < 0);
+}
+
 bool HasNegativeModelTime(const MethodInput& input)
 {
-    return input.Theta < 0 || (input.settings.process == ProcessType::SelfRegulating && input.Tau < 0);
+    return HasNegativeModelTime(input.settings.process, input.Theta, input.Tau);
 }
 
 } // namespace morvex

@@ -38,6 +38,7 @@ inline constexpr TuningResult kUnboundedGainTuning {
 // The key filters admit no minus sign, but a pasted text can bring one; no formula is meant for a
 // negative time, and some would divide by zero or turn the gain's sign. Checked before anything
 // is asked.
+bool HasNegativeModelTime(ProcessType process, double theta, double tau);
 bool HasNegativeModelTime(const MethodInput& input);
 inline constexpr const char* kNegativeTimesRefusal = "Deadtime and lag cannot be negative.";
 
