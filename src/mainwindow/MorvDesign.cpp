@@ -3,7 +3,6 @@
 
 #include "platform/Colours.h"
 #include "platform/ControlDesign.h"
-#include "platform/DesignFont.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -18,7 +17,6 @@ using namespace morvex::design;
 
 constexpr int ButtonTop = 3600;
 constexpr int ButtonWidth = 1455;
-constexpr int ButtonHeight = 375;
 
 // In tab order: row by row, left to right.
 const BoxDesign<Morv> boxDesigns[] = {
@@ -154,14 +152,7 @@ void Morv::buildPanel()
 
 void Morv::buildButtons()
 {
-    for (const ButtonDesign& design : buttonDesigns) {
-        auto* button = new QPushButton(QString::fromUtf8(design.caption), centralWidget());
-        button->setObjectName(QString::fromLatin1(design.name));
-        button->setGeometry(TwipsRect(design.left, ButtonTop, ButtonWidth, ButtonHeight));
-        button->setFont(DesignFont(false));
-        if (design.toolTip)
-            button->setToolTip(QString::fromUtf8(design.toolTip));
-        ApplyFlags(button, design.flags);
-        this->*design.button = button;
-    }
+    for (const ButtonDesign& design : buttonDesigns)
+        this->*design.button = MakeButton(centralWidget(), design.name, ButtonTop, design.left, ButtonWidth,
+                                          design.caption, design.flags, design.toolTip);
 }

@@ -5,6 +5,7 @@
 #include "display/NumberText.h"
 #include "mainwindow/MorvItemGroups.h"
 #include "mainwindow/MorvSettingsBoxes.h"
+#include "mainwindow/UnitItemGroup.h"
 #include "mainwindow/UnitsQuestion.h"
 
 #include <QLabel>
@@ -14,23 +15,21 @@ using namespace morvex;
 
 namespace {
 
-struct UnitItemLayout {
-    LimitColumn column;
-    DisplayUnit unit;
-    const char* upperCaption;
-    const char* lowerCaption;
+struct UnitCaptions {
+    const char* upper;
+    const char* lower;
 };
 
 // Indexed by UnitItem.
-constexpr std::array<UnitItemLayout, UnitItemCount> UnitItemLayouts{{
-    {LimitColumn::Proportional, DisplayUnit::Gain, "controller", "gain (Kc)"},
-    {LimitColumn::Proportional, DisplayUnit::PB, "proportional", "band (%)"},
-    {LimitColumn::Integral, DisplayUnit::Minutes, "integral time", "(Ti minutes)"},
-    {LimitColumn::Integral, DisplayUnit::Repeats, "integral time", "repeats/minute"},
-    {LimitColumn::Integral, DisplayUnit::Seconds, "integral time", "(Ti seconds)"},
-    {LimitColumn::Derivative, DisplayUnit::Minutes, "derivative time", "(Td minutes)"},
-    {LimitColumn::Derivative, DisplayUnit::Repeats, "derivative time", "repeats/minute"},
-    {LimitColumn::Derivative, DisplayUnit::Seconds, "derivative time", "(Td seconds)"},
+constexpr std::array<UnitCaptions, UnitItemCount> UnitItemCaptions{{
+    {"controller", "gain (Kc)"},
+    {"proportional", "band (%)"},
+    {"integral time", "(Ti minutes)"},
+    {"integral time", "repeats/minute"},
+    {"integral time", "(Ti seconds)"},
+    {"derivative time", "(Td minutes)"},
+    {"derivative time", "repeats/minute"},
+    {"derivative time", "(Td seconds)"},
 }};
 
 struct ColumnLayout {
@@ -46,32 +45,13 @@ constexpr std::array<ColumnLayout, 3> ColumnLayouts{{
     {&Morv::txtTd, &Morv::lblTd, 100},
 }};
 
-std::optional<UnitItem> CheckedUnitItem(const Morv& window, LimitColumn column)
-{
-    for (std::size_t i = 0; i < UnitItemCount; ++i) {
-        if (UnitItemLayouts[i].column == column && (window.*UnitItems[i]).isChecked())
-            return static_cast<UnitItem>(i);
-    }
-    return std::nullopt;
-}
-
-void CheckUnitItem(Morv& window, UnitItem item)
-{
-    const LimitColumn column = UnitItemLayouts[static_cast<std::size_t>(item)].column;
-    for (std::size_t i = 0; i < UnitItemCount; ++i) {
-        if (UnitItemLayouts[i].column == column)
-            (window.*UnitItems[i]).setChecked(i == static_cast<std::size_t>(item));
-    }
-}
-
 } // namespace
 
 void Morv::ApplyUnit(UnitItem item)
 {
-    const UnitItemLayout& layout = UnitItemLayouts[static_cast<std::size_t>(item)];
+    const UnitItemPlace& layout = UnitItemPlaces[static_cast<std::size_t>(item)];
     const ColumnLayout& column = ColumnLayouts[static_cast<std::size_t>(layout.column)];
-    const std::optional<UnitItem> oldItem = CheckedUnitItem(*this, layout.column);
-    const DisplayUnit oldUnit = oldItem ? UnitItemLayouts[static_cast<std::size_t>(*oldItem)].unit : layout.unit;
+    const DisplayUnit oldUnit = CheckedUnit(*this, UnitItems, layout.column).value_or(layout.unit);
     if (layout.column == LimitColumn::Proportional && oldUnit == layout.unit)
         return;
 
@@ -94,11 +74,12 @@ void Morv::ApplyUnit(UnitItem item)
         (this->*pair.upper)->setText(QString::fromStdString(GeneralText(kept.hi)));
     }
 
-    CheckUnitItem(*this, item);
+    CheckUnitItem(*this, UnitItems, item);
     StorePair(SearchLimits, layout.column, CheckedSettings().units, kept, 0);
     if (Parallel.isChecked())
         StoreParallelLimits();
-    SetCaptions(this->*column.labels, layout.upperCaption, layout.lowerCaption);
+    const UnitCaptions& captions = UnitItemCaptions[static_cast<std::size_t>(item)];
+    SetCaptions(this->*column.labels, captions.upper, captions.lower);
 }
 
 void Morv::Gain_Click()

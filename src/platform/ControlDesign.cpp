@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace morvex::design {
 
@@ -68,6 +69,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int widt
     }
     ApplyFlags(label, flags);
     return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int top, int left, int width, const char* caption,
+                        unsigned flags, const char* toolTip)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(TwipsRect(left, top, width, ButtonHeight));
+    button->setFont(DesignFont(false));
+    if (toolTip)
+        button->setToolTip(QString::fromUtf8(toolTip));
+    ApplyFlags(button, flags);
+    return button;
 }
 
 } // namespace morvex::design

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace morvex::design {
@@ -23,6 +24,7 @@ enum Flags : unsigned {
 
 inline constexpr int BoxHeight = 285;
 inline constexpr int LabelHeight = 255;
+inline constexpr int ButtonHeight = 375;
 
 void ApplyFlags(QWidget* widget, unsigned flags);
 
@@ -35,6 +37,9 @@ void FitBefore(QLabel* label, const QWidget* box);
 // The caption is UTF-8, so that Greek letters are written as themselves.
 QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,
                   unsigned flags);
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int top, int left, int width, const char* caption,
+                        unsigned flags, const char* toolTip);
 
 template <typename Window>
 struct BoxDesign {

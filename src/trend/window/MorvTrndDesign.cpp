@@ -21,7 +21,6 @@ using namespace morvex::design;
 
 constexpr int ButtonLeft = 8400;
 constexpr int ButtonWidth = 1095;
-constexpr int ButtonHeight = 375;
 constexpr int OptionWidth = 735;
 
 // In tab order.
@@ -164,13 +163,7 @@ void MorvTrnd::buildControls()
     }
     Option1->setChecked(true);
 
-    for (const ButtonDesign& design : buttonDesigns) {
-        auto* button = new QPushButton(QString::fromUtf8(design.caption), surface);
-        button->setObjectName(QString::fromLatin1(design.name));
-        button->setGeometry(TwipsRect(ButtonLeft, design.top, ButtonWidth, ButtonHeight));
-        button->setFont(DesignFont(false));
-        button->setToolTip(QString::fromUtf8(design.toolTip));
-        ApplyFlags(button, design.flags);
-        this->*design.button = button;
-    }
+    for (const ButtonDesign& design : buttonDesigns)
+        this->*design.button = MakeButton(surface, design.name, design.top, ButtonLeft, ButtonWidth, design.caption,
+                                          design.flags, design.toolTip);
 }

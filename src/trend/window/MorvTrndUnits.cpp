@@ -7,6 +7,7 @@
 #include "display/NumberText.h"
 #include "mainwindow/BoxValues.h"
 #include "mainwindow/Morv.h"
+#include "mainwindow/UnitItemGroup.h"
 #include "mainwindow/UnitsQuestion.h"
 #include "trend/window/MorvTrndItemGroups.h"
 
@@ -16,43 +17,17 @@ using namespace morvex;
 
 namespace {
 
-struct UnitItemLayout {
-    LimitColumn column;
-    DisplayUnit unit;
-};
-
-// Indexed by UnitItem.
-constexpr std::array<UnitItemLayout, UnitItemCount> UnitItemLayouts{{
-    {LimitColumn::Proportional, DisplayUnit::Gain},
-    {LimitColumn::Proportional, DisplayUnit::PB},
-    {LimitColumn::Integral, DisplayUnit::Minutes},
-    {LimitColumn::Integral, DisplayUnit::Repeats},
-    {LimitColumn::Integral, DisplayUnit::Seconds},
-    {LimitColumn::Derivative, DisplayUnit::Minutes},
-    {LimitColumn::Derivative, DisplayUnit::Repeats},
-    {LimitColumn::Derivative, DisplayUnit::Seconds},
-}};
-
 // Indexed by LimitColumn: the box, and what a zero that cannot be inverted becomes.
 constexpr std::array<QLineEdit* MorvTrnd::*, 3> ColumnBoxes{&MorvTrnd::txtKc, &MorvTrnd::txtTi, &MorvTrnd::txtTd};
 constexpr std::array<double, 3> ZeroStandIns{10000, 200, 200};
-
-std::optional<DisplayUnit> CheckedUnit(const MorvTrnd& window, LimitColumn column)
-{
-    for (std::size_t i = 0; i < UnitItemCount; ++i) {
-        if (UnitItemLayouts[i].column == column && (window.*TrendUnitItems[i]).isChecked())
-            return UnitItemLayouts[i].unit;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
 void MorvTrnd::ApplyUnit(UnitItem item)
 {
-    const UnitItemLayout& layout = UnitItemLayouts[static_cast<std::size_t>(item)];
+    const UnitItemPlace& layout = UnitItemPlaces[static_cast<std::size_t>(item)];
     const auto column = static_cast<std::size_t>(layout.column);
-    const DisplayUnit from = CheckedUnit(*this, layout.column).value_or(layout.unit);
+    const DisplayUnit from = CheckedUnit(*this, TrendUnitItems, layout.column).value_or(layout.unit);
     // A gain item already checked asks nothing; a time item asks even then, converting nothing.
     if (layout.column == LimitColumn::Proportional && from == layout.unit)
         return;
@@ -62,10 +37,7 @@ void MorvTrnd::ApplyUnit(UnitItem item)
         box->setText(QString::fromStdString(
             GeneralText(ConvertShownValue(from, layout.unit, ValueOf(box), ZeroStandIns[column]))));
 
-    for (std::size_t i = 0; i < UnitItemCount; ++i) {
-        if (UnitItemLayouts[i].column == layout.column)
-            (this->*TrendUnitItems[i]).setChecked(i == static_cast<std::size_t>(item));
-    }
+    CheckUnitItem(*this, TrendUnitItems, item);
 }
 
 void MorvTrnd::Gain_Click()
