@@ -96,10 +96,6 @@ void PrepareSimulationSetup(const SetUpInputs& in, SimulationSetup& setup)
     setup.LoadStep = spChange ? 0 : (selfRegulating ? -1 : -0.01);
 }
 
-} // namespace morvex
-
-namespace morvex {
-
 std::optional<RequestCheck> SetUpRefusal(const SetUpInputs& in, const SimulationSetup& setup)
 {
     const bool selfRegulating = in.process == ProcessType::SelfRegulating;
