@@ -4,6 +4,7 @@
 
 #include "help/window/HelpContent.h"
 #include "help/window/HelpWindow.h"
+#include "mainwindow/ItemClick.h"
 
 #include <QPushButton>
 
@@ -11,12 +12,7 @@ using namespace morvex;
 
 namespace {
 
-struct HelpItemClick {
-    MenuItem Morv::*item;
-    void (Morv::*click)();
-};
-
-const HelpItemClick HelpItemClicks[] = {
+const ItemClick<Morv> HelpItemClicks[] = {
     {&Morv::HelpProcess, &Morv::HelpProcess_Click},
     {&Morv::HelpAlgorithm, &Morv::HelpAlgorithm_Click},
     {&Morv::ControlSystem, &Morv::ControlSystem_Click},
@@ -33,8 +29,7 @@ const HelpItemClick HelpItemClicks[] = {
 
 void Morv::attachHelpHandlers()
 {
-    for (const HelpItemClick& entry : HelpItemClicks)
-        (this->*entry.item).onClick([this, click = entry.click] { (this->*click)(); });
+    AttachClicks(*this, HelpItemClicks);
 }
 
 QWidget* Morv::LoadHelpWindow(const HelpPage& page)

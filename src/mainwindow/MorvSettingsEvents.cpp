@@ -2,6 +2,7 @@
 #include "mainwindow/Morv.h"
 
 #include "mainwindow/BoxEvents.h"
+#include "mainwindow/ItemClick.h"
 
 #include <QLineEdit>
 
@@ -9,12 +10,7 @@ using namespace morvex;
 
 namespace {
 
-struct ItemClick {
-    MenuItem Morv::*item;
-    void (Morv::*click)();
-};
-
-const ItemClick ItemClicks[] = {
+const ItemClick<Morv> ItemClicks[] = {
     {&Morv::SelfRegulating, &Morv::SelfRegulating_Click},
     {&Morv::Integrating, &Morv::Integrating_Click},
     {&Morv::Standard, &Morv::Standard_Click},
@@ -118,8 +114,7 @@ std::function<void()> Bound(Morv* window, void (Morv::*handler)())
 
 void Morv::attachSettingsHandlers()
 {
-    for (const ItemClick& row : ItemClicks)
-        (this->*row.item).onClick(Bound(this, row.click));
+    AttachClicks(*this, ItemClicks);
 
     boxEvents_ = new BoxEvents(this);
     for (const BoxHandlers& row : EntryBoxes) {

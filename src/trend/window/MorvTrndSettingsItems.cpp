@@ -2,16 +2,13 @@
 // PI and P only have none: clicking them changes nothing.
 #include "trend/window/MorvTrnd.h"
 
+#include "mainwindow/ItemClick.h"
+
 using namespace morvex;
 
 namespace {
 
-struct ItemHandler {
-    MenuItem MorvTrnd::*item;
-    void (MorvTrnd::*click)();
-};
-
-const ItemHandler ItemHandlers[] = {
+const ItemClick<MorvTrnd> ItemHandlers[] = {
     {&MorvTrnd::Standard, &MorvTrnd::Standard_Click},
     {&MorvTrnd::ABBMOD300, &MorvTrnd::ABBMOD300_Click},
     {&MorvTrnd::ABB800xA, &MorvTrnd::ABB800xA_Click},
@@ -57,6 +54,5 @@ const ItemHandler ItemHandlers[] = {
 
 void MorvTrnd::attachSettingsItems()
 {
-    for (const ItemHandler& handler : ItemHandlers)
-        (this->*handler.item).onClick([this, click = handler.click] { (this->*click)(); });
+    AttachClicks(*this, ItemHandlers);
 }
