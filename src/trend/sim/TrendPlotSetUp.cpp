@@ -143,9 +143,7 @@ TrendPlot SetUpTrendPlot(const TrendPlotInputs& in, const TrendLiveInputs& live,
 
     CallTrendEmulation(live.system, s, live.algorithm);
     plot.ControllerOutputLast = s.ControllerOutput;
-    s.PComponent = s.ControllerOutput - s.IPart - s.DPart;
-    s.IComponent = s.ControllerOutput - s.PPart - s.DPart;
-    s.DComponent = s.ControllerOutput - s.PPart - s.IPart;
+    SetOutputComponents(s);
     PlaceTraces(s.TraceYLast, s, s.InputHistory[s.HistoryIndex] - plot.LoadStep, in.PVlower, in.PVupper,
                 in.MVlower, in.MVupper);
 

@@ -80,4 +80,12 @@ struct TrendRunState {
     TrendCriteriaValues TrendCriteria;
 };
 
+// What the output would be without each part, for the P, I and D traces.
+inline void SetOutputComponents(TrendRunState& s)
+{
+    s.PComponent = s.ControllerOutput - s.IPart - s.DPart;
+    s.IComponent = s.ControllerOutput - s.PPart - s.DPart;
+    s.DComponent = s.ControllerOutput - s.PPart - s.IPart;
+}
+
 } // namespace morvex

@@ -22,9 +22,7 @@ void ShiftLastValues(TrendPlot& plot, TrendRunState& s)
 void MoveProcessInput(TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live)
 {
     plot.ProcessInput += s.ControllerOutput - plot.ControllerOutputLast;
-    s.PComponent = s.ControllerOutput - s.IPart - s.DPart;
-    s.IComponent = s.ControllerOutput - s.PPart - s.DPart;
-    s.DComponent = s.ControllerOutput - s.PPart - s.IPart;
+    SetOutputComponents(s);
     if (plot.ProcessInput < live.MVlower + plot.LoadStep) {
         plot.ProcessInput = live.MVlower + plot.LoadStep;
         s.MVClipped = true;

@@ -8,6 +8,8 @@
 #include "trend/sim/CopyToTrendReview.h"
 #include "trend/sim/TrendRunLength.h"
 #include "trend/window/MorvTrnd.h"
+#include "trend/window/MorvTrndItemGroups.h"
+#include "trend/window/PenaltyCaptions.h"
 #include "trend/window/TrendBoxes.h"
 
 #include <QLabel>
@@ -90,15 +92,6 @@ struct CaptionOfItem {
     const char* caption;
 };
 
-const CaptionOfItem PenaltyCaptions[] = {
-    {&MorvTrnd::IAE, "IAE (%)"},
-    {&MorvTrnd::ISE, "ISE (%)"},
-    {&MorvTrnd::ITAE, "ITAE (%)"},
-    {&MorvTrnd::ITSE, "ITSE (%)"},
-    {&MorvTrnd::SettlingTime, "settling time (mins)"},
-    {&MorvTrnd::DecayRatio, "decay ratio (%)"},
-};
-
 const CaptionOfItem GainCaptions[] = {
     {&MorvTrnd::Gain, "Kc"},
     {&MorvTrnd::PB, "PB"},
@@ -168,7 +161,8 @@ void CopyMarks(const Morv& main, MorvTrnd& trend)
         else if (copy.enabling == Enabling::WhenChecked)
             to.setEnabled(from.isChecked());
     }
-    CaptionByCheckedItem(trend, trend.lblPenalty, PenaltyCaptions);
+    if (const auto criterion = CheckedOf<TuningCriterion>(trend, TrendCriterionItems))
+        trend.lblPenalty->setText(QString::fromLatin1(PenaltyCaptions[static_cast<std::size_t>(*criterion)]));
     CaptionByCheckedItem(trend, trend.lblKc, GainCaptions);
 }
 

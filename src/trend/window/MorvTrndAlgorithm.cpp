@@ -7,6 +7,7 @@
 #include "display/NumberText.h"
 #include "mainwindow/Morv.h"
 #include "trend/window/MorvTrndItemGroups.h"
+#include "trend/window/PenaltyCaptions.h"
 #include "trend/window/TrendBoxes.h"
 
 #include <QLabel>
@@ -89,30 +90,21 @@ void MorvTrnd::ChangeLoad_Click()
 
 namespace {
 
-struct CriterionShown {
-    const char* caption;
-    double TrendCriteriaValues::*value;
-};
-
 // Indexed by TuningCriterion.
-constexpr std::array<CriterionShown, 6> CriteriaShown{{
-    {"IAE (%)", &TrendCriteriaValues::IAE},
-    {"ISE (%)", &TrendCriteriaValues::ISE},
-    {"ITAE (%)", &TrendCriteriaValues::ITAE},
-    {"ITSE (%)", &TrendCriteriaValues::ITSE},
-    {"settling time (mins)", &TrendCriteriaValues::SettlingTime},
-    {"decay ratio (%)", &TrendCriteriaValues::DecayRatio},
-}};
+constexpr std::array<double TrendCriteriaValues::*, 6> CriterionValues{
+    &TrendCriteriaValues::IAE,  &TrendCriteriaValues::ISE,          &TrendCriteriaValues::ITAE,
+    &TrendCriteriaValues::ITSE, &TrendCriteriaValues::SettlingTime, &TrendCriteriaValues::DecayRatio,
+};
 
 } // namespace
 
 // Shows the value the last plot left for the criterion (0 before any plot); nothing is recomputed.
 void MorvTrnd::ShowCriterion(TuningCriterion criterion)
 {
-    const CriterionShown& shown = CriteriaShown[static_cast<std::size_t>(criterion)];
+    const auto index = static_cast<std::size_t>(criterion);
     CheckOnly(*this, TrendCriterionItems, criterion);
-    lblPenalty->setText(QString::fromLatin1(shown.caption));
-    txtPenalty->setText(QString::fromStdString(GeneralText(SigFig2(RunState.TrendCriteria.*shown.value))));
+    lblPenalty->setText(QString::fromLatin1(PenaltyCaptions[index]));
+    txtPenalty->setText(QString::fromStdString(GeneralText(SigFig2(RunState.TrendCriteria.*CriterionValues[index]))));
 }
 
 void MorvTrnd::IAE_Click()
