@@ -122,6 +122,11 @@ private:
 int BranchChange(const given::StatedLoader& loader, int column, const PerPoint<PointResult>& down,
                  const PerPoint<PointResult>& up)
 {
+    std::array<bool, DatabaseRowCount + 1> downInside{}, upInside{};
+    for (int row = 1; row <= DatabaseRowCount; ++row) {
+        downInside[row] = InsideBounds(loader, row, column, down[row][column]);
+        upInside[row] = InsideBounds(loader, row, column, up[row][column]);
+    }
     int bestRow = DatabaseRowCount + 1;
     int bestOutside = std::numeric_limits<int>::max();
     double bestPenalty = HUGE_VAL;
@@ -130,7 +135,7 @@ int BranchChange(const given::StatedLoader& loader, int column, const PerPoint<P
         double penalty = 0;
         for (int row = 1; row <= DatabaseRowCount; ++row) {
             const PointResult& r = row < change ? down[row][column] : up[row][column];
-            outside += InsideBounds(loader, row, column, r) ? 0 : 1;
+            outside += (row < change ? downInside[row] : upInside[row]) ? 0 : 1;
             penalty += std::isfinite(r.penalty) ? r.penalty : 1e300;
         }
         if (outside < bestOutside || (outside == bestOutside && penalty < bestPenalty)) {

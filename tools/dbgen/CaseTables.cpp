@@ -313,11 +313,15 @@ CaseTables Assemble(const given::StatedLoader& loader, const CaseOptimum& optimu
     return tables;
 }
 
-Tuning StoredTuning(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)
+Tuning StoredTuning(const given::StatedLoader& loader, const TuningDatabase& db, int row, int column)
 {
-    const TuningDatabase& db = tables.cells;
     return {SearchesKc(loader) ? db.KcTable(row, column) : 0, SearchesTi(loader) ? db.TiTable(row, column) : 0,
             SearchesTd(loader) ? db.TdTable(row, column) : 0};
+}
+
+Tuning StoredTuning(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)
+{
+    return StoredTuning(loader, tables.cells, row, column);
 }
 
 Held KeptAt(const given::StatedLoader& loader, const CaseTables& tables, int row, int column)

@@ -34,6 +34,7 @@ struct CaseTables {
 CaseTables Assemble(const given::StatedLoader& loader, const CaseOptimum& optimum);
 
 // The tuning a point's cells hold, with 0 for the constants the case does not use.
+Tuning StoredTuning(const given::StatedLoader& loader, const TuningDatabase& db, int row, int column);
 Tuning StoredTuning(const given::StatedLoader& loader, const CaseTables& tables, int row, int column);
 
 // What a search at the point must keep: the constants stated there and those a repair moved.

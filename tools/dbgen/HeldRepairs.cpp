@@ -24,7 +24,6 @@ bool IsMoved(const CaseTables& tables, Table t, int row, int column)
 }
 
 constexpr int kPolishSteps = 8;
-constexpr double kMVLimit = 15;
 constexpr double kRunApart = 1; // percent
 
 void PolishPoint(const given::StatedLoader& loader, CaseTables& tables, int row, int column, SimulationState& state)
@@ -116,7 +115,7 @@ int ReleaseOverLimit(const given::StatedLoader& loader, CaseTables& tables)
         for (int c = 1; c <= DatabaseColumnCount; ++c) {
             PointSearch point(loader, TuningDatabase::ThetaTauGrid[r], TuningDatabase::TsTauGrid[c], state);
             const Tuning stored = StoredTuning(loader, tables, r, c);
-            if (point.Run(stored).mvOvershoot <= kMVLimit + kRunApart)
+            if (point.Run(stored).mvOvershoot <= kMVovershootLimit + kRunApart)
                 continue;
             const Held kept = KeptAt(loader, tables, r, c);
             for (Table freed : {Table::Kc, Table::Ti, Table::Td}) {
@@ -125,7 +124,7 @@ int ReleaseOverLimit(const given::StatedLoader& loader, CaseTables& tables)
                 Held held = kept;
                 (freed == Table::Kc ? held.kc : freed == Table::Ti ? held.ti : held.td).reset();
                 const PointResult found = point.Search(UsableStart(loader, stored), held);
-                if (found.mvOvershoot > kMVLimit + kRunApart)
+                if (found.mvOvershoot > kMVovershootLimit + kRunApart)
                     continue;
                 CaseTables trial = tables;
                 for (Table t : {Table::Kc, Table::Ti, Table::Td})

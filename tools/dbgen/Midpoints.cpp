@@ -17,6 +17,14 @@ constexpr double kSettledMVovershoot = kStableMVovershoot * 0.9;
 constexpr double kPenaltyPerPercent = 1e3;
 constexpr double kDiverged = 1e12; // finite, as the search requires
 
+// The runs halfway between the grid points (row0, column0) and (row1, column1).
+PointSearch HalfwaySearch(const given::StatedLoader& loader, int row0, int column0, int row1, int column1,
+                          SimulationState& state)
+{
+    return PointSearch(loader, (TuningDatabase::ThetaTauGrid[row0] + TuningDatabase::ThetaTauGrid[row1]) / 2,
+                       (TuningDatabase::TsTauGrid[column0] + TuningDatabase::TsTauGrid[column1]) / 2, state);
+}
+
 } // namespace
 
 Tuning Halfway(const Tuning& a, const Tuning& b)
@@ -27,20 +35,13 @@ Tuning Halfway(const Tuning& a, const Tuning& b)
 bool SettlesAround(const given::StatedLoader& loader, const TuningDatabase& db, int row, int column, const Tuning& tuning)
 {
     SimulationState state(SimulationSetup{}.DeadtimeBufferLength);
-    const auto at = [&](int r, int c) {
-        if (r == row && c == column)
-            return tuning;
-        return Tuning{SearchesKc(loader) ? db.KcTable(r, c) : 0, SearchesTi(loader) ? db.TiTable(r, c) : 0,
-                      SearchesTd(loader) ? db.TdTable(r, c) : 0};
-    };
     for (const auto& [r, c] : {std::pair(row - 1, column), std::pair(row + 1, column), std::pair(row, column - 1),
                                std::pair(row, column + 1)}) {
         if (r < 1 || r > DatabaseRowCount || c < 1 || c > DatabaseColumnCount)
             continue;
-        PointSearch halfway(loader, (TuningDatabase::ThetaTauGrid[r] + TuningDatabase::ThetaTauGrid[row]) / 2,
-                            (TuningDatabase::TsTauGrid[c] + TuningDatabase::TsTauGrid[column]) / 2, state);
+        PointSearch halfway = HalfwaySearch(loader, r, c, row, column, state);
         try {
-            const PointResult run = halfway.Run(Halfway(at(r, c), tuning));
+            const PointResult run = halfway.Run(Halfway(StoredTuning(loader, db, r, c), tuning));
             if (!std::isfinite(run.penalty) || run.mvOvershoot > kStableMVovershoot)
                 return false;
         } catch (const std::exception&) {
@@ -59,9 +60,7 @@ std::vector<Midpoint> UnstableMidpoints(const given::StatedLoader& loader, const
             for (const auto& [r1, c1] : {std::pair(r + 1, c), std::pair(r, c + 1)}) {
                 if (r1 > DatabaseRowCount || c1 > DatabaseColumnCount)
                     continue;
-                const double theta = (TuningDatabase::ThetaTauGrid[r] + TuningDatabase::ThetaTauGrid[r1]) / 2;
-                const double ts = (TuningDatabase::TsTauGrid[c] + TuningDatabase::TsTauGrid[c1]) / 2;
-                PointSearch point(loader, theta, ts, state);
+                PointSearch point = HalfwaySearch(loader, r, c, r1, c1, state);
                 const Tuning mix = Halfway(StoredTuning(loader, tables, r, c), StoredTuning(loader, tables, r1, c1));
                 PointResult run;
                 try {
@@ -86,8 +85,7 @@ int SettleMidpoints(const given::StatedLoader& loader, CaseTables& tables)
         if (HoldsAll(loader, held))
             continue;
         const Tuning other = StoredTuning(loader, tables, m.row0, m.column0);
-        PointSearch halfway(loader, (TuningDatabase::ThetaTauGrid[m.row0] + TuningDatabase::ThetaTauGrid[m.row1]) / 2,
-                            (TuningDatabase::TsTauGrid[m.column0] + TuningDatabase::TsTauGrid[m.column1]) / 2, state);
+        PointSearch halfway = HalfwaySearch(loader, m.row0, m.column0, m.row1, m.column1, state);
         const auto unsettled = [&](const Tuning& t) {
             try {
                 const PointResult run = halfway.Run(Halfway(other, t));

@@ -7,9 +7,7 @@
 namespace morvex::dbgen {
 namespace {
 
-// The run penalises the MV overshoot beyond this limit and nothing of the PV's.
-constexpr double kMVovershootLimit = 15;
-constexpr double kNoPVLimit = 1e9;
+constexpr double kNoPVLimit = 1e9; // the run penalises nothing of the PV's overshoot
 constexpr double kSeriesFilterFactor = 0.1; // the start-up value of the derivative filter factor
 constexpr double kFloor = 0.01;             // minutes or gain, what the run raises 0 or less to
 

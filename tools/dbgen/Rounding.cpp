@@ -1,5 +1,7 @@
 #include "dbgen/Rounding.h"
 
+#include "dbgen/Tuning.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,8 +9,6 @@
 
 namespace morvex::dbgen {
 namespace {
-
-constexpr double kMVLimit = 15;
 
 bool Overshoot(given::Table t) { return t == given::Table::MV || t == given::Table::PV; }
 
@@ -32,7 +32,7 @@ double Stored(given::Table table, double value, int figures)
 {
     if (Overshoot(table)) {
         const double rounded = RoundTo(std::max(0.0, value), 2);
-        return table == given::Table::MV ? std::min(rounded, kMVLimit) : rounded;
+        return table == given::Table::MV ? std::min(rounded, kMVovershootLimit) : rounded;
     }
     if (value <= 0)
         return 0;

@@ -17,7 +17,6 @@ constexpr double kClose = 0.03;    // relative
 constexpr double kFar = 0.10;      // relative: such a mismatch is listed
 constexpr double kOvershootPoint = 0.5; // percent: overshoots closer than this count as close
 constexpr double kRunApart = 1;    // percent: a stored overshoot this far from its run is listed
-constexpr double kMVLimit = 15;
 
 struct Tally {
     int stated = 0, exact = 0, close = 0, beyond = 0;
@@ -45,7 +44,7 @@ struct Tallies {
 
 bool IsOvershoot(Table t) { return t == Table::MV || t == Table::PV; }
 
-bool Patterned(Table t, double stated) { return stated == 0 || (t == Table::MV && stated == kMVLimit); }
+bool Patterned(Table t, double stated) { return stated == 0 || (t == Table::MV && stated == kMVovershootLimit); }
 
 double Deviation(Table t, double stated, double found)
 {

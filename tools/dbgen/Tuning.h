@@ -6,6 +6,10 @@
 
 namespace morvex::dbgen {
 
+// The MV overshoot, in percent, beyond which every generated run is penalised; the tables store
+// no more than it.
+inline constexpr double kMVovershootLimit = 15;
+
 struct Tuning {
     double kc = 0; // Kc·Kp
     double ti = 0; // Ti/τ

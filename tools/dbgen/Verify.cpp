@@ -1,5 +1,6 @@
 #include "dbgen/Verify.h"
 
+#include "dbgen/CaseTables.h"
 #include "dbgen/Parallel.h"
 #include "dbgen/PointSearch.h"
 #include "dbgen/Seeds.h"
@@ -45,8 +46,7 @@ Sample Check(const given::StatedLoader& loader, const TuningDatabase& db, const 
     Sample s;
     s.row = row;
     s.column = column;
-    const Tuning stored{SearchesKc(loader) ? db.KcTable(row, column) : 0, SearchesTi(loader) ? db.TiTable(row, column) : 0,
-                        SearchesTd(loader) ? db.TdTable(row, column) : 0};
+    const Tuning stored = StoredTuning(loader, db, row, column);
     PointSearch point(loader, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column], state);
     const PointResult own = point.Run(stored);
     const PointResult again = point.Search(UsableStart(loader, stored), held);

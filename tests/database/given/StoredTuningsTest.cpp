@@ -3,6 +3,7 @@
 #include "database/DatabaseEstimate.h"
 #include "database/Loaders.h"
 #include "database/given/StatedLoaders.h"
+#include "dbgen/CaseTables.h"
 #include "dbgen/Midpoints.h"
 #include "dbgen/PointSearch.h"
 #include "dbgen/Seeds.h"
@@ -18,7 +19,6 @@ namespace morvex::dbgen {
 namespace {
 
 constexpr double kOvershootApart = 1; // percent
-constexpr double kMVLimit = 15;
 
 // Why a stated overshoot lies more than a point from the run of its point's stored tuning.
 constexpr std::string_view kStatedTuning = "the point states its constants too, and they give this run";
@@ -89,9 +89,7 @@ TEST(StoredTunings, GiveAStableLoopWithTheOvershootsStoredBesideThem)
         const bool setPoint = loader.disturbance == DisturbanceType::ChangeSP;
         for (int row = 1; row <= DatabaseRowCount; ++row)
             for (int column = 1; column <= DatabaseColumnCount; ++column) {
-                const Tuning stored{SearchesKc(loader) ? db.KcTable(row, column) : 0,
-                                    SearchesTi(loader) ? db.TiTable(row, column) : 0,
-                                    SearchesTd(loader) ? db.TdTable(row, column) : 0};
+                const Tuning stored = StoredTuning(loader, db, row, column);
                 PointSearch point(loader, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column], state);
                 const PointResult run = point.Run(stored);
                 const std::string where = "θ/τ " + std::to_string(TuningDatabase::ThetaTauGrid[row]) + ", ts/(60τ) " +
@@ -144,7 +142,7 @@ TEST(StoredTunings, OfTheDefaultCaseKeepTheMVLimitAtEveryGridPoint)
     for (int row = 1; row <= DatabaseRowCount; ++row)
         for (int column = 1; column <= DatabaseColumnCount; ++column) {
             const PointResult run = EstimateRun(loader.name, TuningDatabase::ThetaTauGrid[row], TuningDatabase::TsTauGrid[column]);
-            EXPECT_LE(run.mvOvershoot, kMVLimit + (stated[row][column].Any() ? besideStated : shownAsLimit))
+            EXPECT_LE(run.mvOvershoot, kMVovershootLimit + (stated[row][column].Any() ? besideStated : shownAsLimit))
                 << "row " << row << " column " << column;
         }
 }
