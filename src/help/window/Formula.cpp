@@ -350,14 +350,17 @@ void Paint(const FormulaNode& node, QPainter& painter, double x, double baseline
 
 } // namespace
 
-Formula::Formula(const QString& markup) : root_(std::make_unique<FormulaNode>(Parser(markup).parseRow(false))) {}
+// The layout depends only on the markup and the base size, so it is done once, not per paint.
+Formula::Formula(const QString& markup) : root_(std::make_unique<FormulaNode>(Parser(markup).parseRow(false)))
+{
+    Layout(*root_, BasePixels);
+}
 Formula::~Formula() = default;
 Formula::Formula(Formula&&) noexcept = default;
 Formula& Formula::operator=(Formula&&) noexcept = default;
 
 void Formula::paint(QPainter& painter, const QRectF& rect, const QColor& imageBack) const
 {
-    Layout(*root_, BasePixels);
     const double height = root_->ascent + root_->descent;
     if (root_->width <= 0 || height <= 0)
         return;

@@ -15,16 +15,18 @@ namespace {
 constexpr ColourCode BrightGreen = 0x00FF00;
 constexpr ColourCode BrightRed = 0x0000FF;
 
-// Each series as it is drawn: segment by segment, the PV's before the SP's.
+// Each series as it is drawn: segment by segment, the PV's before the SP's, in one batch of lines.
 void DrawDemonstration(TwipCanvas& canvas)
 {
     const QuarterDecayRun run = RunQuarterDecay();
     const auto pv = DecayTrace(run.PV);
     const auto sp = DecayTrace(run.SP);
+    canvas.beginLines();
     for (int i = 1; i < DecaySamples; ++i) {
-        canvas.drawLine(pv[i - 1].x, pv[i - 1].y, pv[i].x, pv[i].y, BrightGreen);
-        canvas.drawLine(sp[i - 1].x, sp[i - 1].y, sp[i].x, sp[i].y, BrightRed);
+        canvas.line(pv[i - 1].x, pv[i - 1].y, pv[i].x, pv[i].y, BrightGreen);
+        canvas.line(sp[i - 1].x, sp[i - 1].y, sp[i].x, sp[i].y, BrightRed);
     }
+    canvas.endLines();
 }
 
 } // namespace
