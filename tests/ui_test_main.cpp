@@ -46,6 +46,8 @@ int main(int argc, char** argv)
     defaultHandler = qInstallMessageHandler(filterQtNoise);
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Every window a test opens saves a screenshot here, whichever test runs first or alone.
+    QDir().mkpath(QStringLiteral(MORVEX_SHOTS_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

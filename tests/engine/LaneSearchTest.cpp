@@ -180,7 +180,7 @@ protected:
 
     SimulationSetup setup;
     ModelRunInputs inputs;
-    const SearchLimits limits;
+    const SearchLimits limits{};
     LaneCase testCase{};
     mutable std::atomic<int> running{0};
 };

@@ -42,7 +42,7 @@ TEST(StoredSearches, EachSearchEndsAtItsStoredBestTrial)
         settings.process = c.process;
         const ModelRunInputs inputs{.settings = settings, .Kp = c.Kp, .MVovershootMax = 15,
                                     .PVovershootMax = 100, .SettlingPercentage = 98, .DiffGain = 5};
-        const SearchLimits limits;
+        const SearchLimits limits{};
         SimulationState state(setup.DeadtimeBufferLength);
         const ModelRunCall modelRun = [&](double& kc, double& ti, double& td, double& penalty, double& mv,
                                           double& pv) {

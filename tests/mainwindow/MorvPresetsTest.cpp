@@ -2,7 +2,6 @@
 
 #include "mainwindow/MorvItemGroups.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <array>
@@ -268,7 +267,6 @@ TEST_F(MorvPresetsTest, RendersASystemsPresetForAReviewer)
     window.Foxboro_Click();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QDir().mkpath(MORVEX_SHOTS_DIR);
     EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/foxboro.png")));
 }
 

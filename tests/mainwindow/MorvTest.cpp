@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -262,7 +261,6 @@ TEST_F(MorvTest, RendersTheShownWindowForAReviewer)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QDir().mkpath(MORVEX_SHOTS_DIR);
     EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main.png")));
 }
 

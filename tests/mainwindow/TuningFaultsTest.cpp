@@ -6,7 +6,6 @@
 #include "display/NumberText.h"
 #include "model/ModelRun.h"
 
-#include <QDir>
 #include <QPushButton>
 
 #include <array>
@@ -46,7 +45,6 @@ TEST_F(TuningFaultsTest, AStartWhereEveryTrialDivergesSearchesOutOfIt)
         if (std::string(ts) == "2") {
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            QDir().mkpath(MORVEX_SHOTS_DIR);
             EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/eurotherm-diverging-start.png")));
         }
 

@@ -47,7 +47,7 @@ std::string Text(const char* what, double value)
 
 class Checker {
 public:
-    Checker(const StatedLoader& loader, const TuningDatabase& db) : loader_(loader), db_(db)
+    Checker(const StatedLoader& loader, const TuningDatabase& db) : db_(db)
     {
         for (const StatedCell& cell : LayOut(loader.cells))
             stated_[static_cast<int>(cell.table)][cell.row][cell.column] = true;
@@ -128,7 +128,6 @@ public:
     }
 
 private:
-    const StatedLoader& loader_;
     const TuningDatabase& db_;
     std::array<std::array<std::array<bool, DatabaseColumnCount + 1>, DatabaseRowCount + 1>, 5> stated_{};
 };

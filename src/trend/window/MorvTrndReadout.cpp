@@ -42,8 +42,8 @@ void MorvTrnd::attachPictureHandlers()
 {
     const std::pair<TwipCanvas*, void (MorvTrnd::*)(int, int, float, float)> pictures[] = {
         {picPV, &MorvTrnd::picPV_MouseMove}, {picMV, &MorvTrnd::picMV_MouseMove}};
-    for (const auto& [picture, handler] : pictures) {
-        InstallEventHook(picture, QEvent::MouseMove, [this, handler](QEvent* event) {
+    for (const auto& picture : pictures) {
+        InstallEventHook(picture.first, QEvent::MouseMove, [this, handler = picture.second](QEvent* event) {
             const auto* move = static_cast<QMouseEvent*>(event);
             const QPointF at = move->position() * TwipsPerPixel;
             (this->*handler)(static_cast<int>(move->buttons()), static_cast<int>(move->modifiers()),

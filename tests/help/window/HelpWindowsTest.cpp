@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -97,7 +96,6 @@ protected:
 TEST_F(HelpWindowsTest, EachHelpItemShowsItsWindowBesideTheMainWindowAndCloseUnloadsIt)
 {
     window.show();
-    QDir().mkpath(MORVEX_SHOTS_DIR);
     for (const HelpCase& c : HelpCases()) {
         SCOPED_TRACE(c.name);
         QPointer<QWidget> help = Open(c.item);

@@ -6,7 +6,6 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +94,6 @@ TEST_F(CopyToPid, ShowsTheLocationsFrameWithTheHostsArrangementAndCopiesIntoTheH
     EXPECT_EQ(window.fraH1Fuel->title(), "Heater fuel controls");
     EXPECT_TRUE(Option(window.fraH1Fuel, "optFC3toPC8")->isChecked());
 
-    QDir().mkpath(MORVEX_SHOTS_DIR);
     EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/copy-to-pid.png")));
 
     SetTuning("2.50", "3", "0.5");
@@ -280,7 +278,6 @@ TEST_F(CopyToPid, FramesKeepTheirControlsInsideTheBorderClearOfTheCaptionAndOfEa
 
 TEST_F(CopyToPid, RendersEachFrameForAReviewer)
 {
-    QDir().mkpath(MORVEX_SHOTS_DIR);
     for (const PlantFrame& design : PlantFrames()) {
         QGroupBox* frame = window.frameOf(design.id);
         frame->show();

@@ -5,7 +5,6 @@
 #include "mainwindow/MorvItemGroups.h"
 #include "trend/window/MorvTrndItemGroups.h"
 
-#include <QDir>
 #include <QLabel>
 
 using namespace morvex;
@@ -167,7 +166,6 @@ TEST_F(MorvTrndPresetsTest, EachSystemPutsItsPresetInForceOnTheTrendWindow)
             "Do you want the derivative time currently\rdisplayed to be converted to the new units?"};
         EXPECT_EQ(Messages(), row.seconds ? secondsQuestions : std::vector<std::string>{});
         if (row.system == HoneywellTDC2000) {
-            QDir().mkpath(MORVEX_SHOTS_DIR);
             EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend_tdc2000.png")));
         }
     }
@@ -224,7 +222,6 @@ TEST_F(MorvTrndPresetsTest, EverySystemPlotsItsTuningThroughTheWindow)
         EXPECT_NEAR(trend->RunState.TrendPV, 100, 0.5);
         EXPECT_FALSE(Text(trend->txtPenalty).empty());
         if (system == static_cast<std::size_t>(Foxboro)) {
-            QDir().mkpath(MORVEX_SHOTS_DIR);
             EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend_foxboro_plot.png")));
         }
     }

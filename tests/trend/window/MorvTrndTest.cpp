@@ -7,7 +7,6 @@
 #include "platform/Twips.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,7 +105,6 @@ TEST_F(MorvTrndTest, FirstCopyToTrendOpensTheDesignedWindowAtTheTopLeft)
         EXPECT_EQ(control->toolTip(), tip) << control->objectName().toStdString();
     }
 
-    QDir().mkpath(MORVEX_SHOTS_DIR);
     EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend.png")));
 }
 
