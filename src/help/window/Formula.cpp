@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
+#include <QSizeF>
 
 #include <algorithm>
 #include <vector>
@@ -32,6 +33,8 @@ using Kind = FormulaNode::Kind;
 constexpr double BasePixels = 14;
 constexpr double ScriptScale = 0.7;
 constexpr double IntegralScale = 1.5;
+// Air between a formula and the edges of its box.
+constexpr double Margin = 3;
 
 QFont FormulaFont(double pixels, bool italic)
 {
@@ -359,23 +362,32 @@ Formula::~Formula() = default;
 Formula::Formula(Formula&&) noexcept = default;
 Formula& Formula::operator=(Formula&&) noexcept = default;
 
-void Formula::paint(QPainter& painter, const QRectF& rect, const QColor& imageBack) const
+double Formula::fitScale(const QSizeF& box) const
 {
     const double height = root_->ascent + root_->descent;
     if (root_->width <= 0 || height <= 0)
+        return 1.0;
+    return std::min({1.0, (box.width() - 2 * Margin) / root_->width, (box.height() - Margin) / height});
+}
+
+QRectF Formula::drawnRect(const QRectF& rect, double scale) const
+{
+    const QSizeF size(scale * root_->width, scale * (root_->ascent + root_->descent));
+    return QRectF(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
+
+void Formula::paint(QPainter& painter, const QRectF& rect, const QColor& imageBack, double scale) const
+{
+    const QRectF drawn = drawnRect(rect, scale);
+    if (drawn.isEmpty())
         return;
-    const double margin = 3;
-    const double scale = std::min({1.0, (rect.width() - 2 * margin) / root_->width, (rect.height() - margin) / height});
-    const double left = rect.center().x() - scale * root_->width / 2;
-    const double top = rect.center().y() - scale * height / 2;
     if (imageBack.alpha() > 0)
-        painter.fillRect(QRectF(left - margin, top - margin, scale * root_->width + 2 * margin,
-                                scale * height + 2 * margin).intersected(rect),
-                         imageBack);
+        painter.fillRect(drawn.adjusted(-Margin, -Margin, Margin, Margin).intersected(rect), imageBack);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(left, top + scale * root_->ascent);
+    painter.translate(drawn.left(), drawn.top() + scale * root_->ascent);
     painter.scale(scale, scale);
     Paint(*root_, painter, 0, 0);
     painter.restore();

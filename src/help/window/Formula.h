@@ -10,6 +10,7 @@
 class QColor;
 class QPainter;
 class QRectF;
+class QSizeF;
 
 namespace morvex {
 
@@ -22,9 +23,13 @@ public:
     Formula(Formula&&) noexcept;
     Formula& operator=(Formula&&) noexcept;
 
-    // Draws the formula centred in the rectangle, shrunk (never enlarged) until it fits, on a
-    // patch of imageBack just large enough for it (none when transparent).
-    void paint(QPainter& painter, const QRectF& rect, const QColor& imageBack) const;
+    // The largest scale, at most 1, at which the formula fits a box of this size.
+    double fitScale(const QSizeF& box) const;
+    // Where the formula is drawn at the given scale: centred in the rectangle.
+    QRectF drawnRect(const QRectF& rect, double scale) const;
+    // Draws the formula at the given scale centred in the rectangle, on a patch of imageBack
+    // just large enough for it (none when transparent).
+    void paint(QPainter& painter, const QRectF& rect, const QColor& imageBack, double scale) const;
 
 private:
     std::unique_ptr<FormulaNode> root_;

@@ -36,6 +36,7 @@ struct HelpItem {
     const char* text; // a formula: its markup (see Formula.h); a line: nothing
     unsigned style = Plain;
     const char* name = nullptr; // objectName, where the rest of the system names the control
+    int table = 0; // formulas: those of one table share one size
 };
 
 constexpr HelpItem Label(int x, int y, int width, int height, const char* text, unsigned style = Plain)
@@ -48,9 +49,10 @@ constexpr HelpItem Line(int x1, int y1, int x2, int y2, unsigned style = Plain)
     return {HelpItemKind::Line, x1, y1, x2, y2, nullptr, style};
 }
 
-constexpr HelpItem FormulaPicture(int x, int y, int width, int height, const char* markup, unsigned style = Plain)
+constexpr HelpItem FormulaPicture(int x, int y, int width, int height, const char* markup, unsigned style = Plain,
+                                  int table = 0)
 {
-    return {HelpItemKind::Formula, x, y, width, height, markup, style};
+    return {HelpItemKind::Formula, x, y, width, height, markup, style, nullptr, table};
 }
 
 constexpr HelpItem Button(int x, int y, int width, int height, const char* caption, const char* name, unsigned style)

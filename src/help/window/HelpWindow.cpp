@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace morvex {
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int OuterWidth = 9720;
 constexpr int CloseWidth = 855;
 constexpr int CloseHeight = 375;
+constexpr double LabelPointStep = 0.25;
+constexpr double MinimumLabelPoints = 6;
 
 // The "A" and "B" headings of a coefficient table are a serif italic at 12.75 points; the row
 // names of a table picture are in the formulas' serif.
@@ -107,7 +110,7 @@ HelpWindow::HelpWindow(const HelpPage& page, Platform& platform, std::function<v
             lines_.push_back(item);
             break;
         case HelpItemKind::Formula:
-            formulas_.push_back({item, Formula(QString::fromUtf8(item.text))});
+            formulas_.push_back({item, TwipsRectF(item), Formula(QString::fromUtf8(item.text))});
             break;
         case HelpItemKind::Button: {
             auto* button = new QPushButton(QString::fromUtf8(item.text), this);
@@ -128,6 +131,7 @@ HelpWindow::HelpWindow(const HelpPage& page, Platform& platform, std::function<v
     if (page.addContent)
         page.addContent(*this);
     fitLabelFonts();
+    scaleFormulaTables();
     placeGreekLetters();
     Form_Load();
 }
@@ -152,30 +156,35 @@ QLabel* HelpWindow::AddLabel(QWidget* parent, const HelpItem& item)
     return label;
 }
 
-// Our sans font runs wider than the one the places were designed for: the window's labels share
-// the largest size, at most the design size, at which each shows its whole text.
+// Our sans font runs wider than the one the places were designed for: each label takes the
+// largest size, at most the design size, at which it shows its whole text.
 void HelpWindow::fitLabelFonts()
 {
-    std::vector<QLabel*> labels;
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->font().family() == DesignFont(false).family())
-            labels.push_back(label);
+    const QString designFamily = DesignFont(false).family();
     const double designSize = DesignFont(false).pointSizeF();
-    double size = designSize;
-    for (; size > 6; size -= 0.25) {
-        const bool allFit = std::all_of(labels.begin(), labels.end(), [size](const QLabel* label) {
-            QFont font = label->font();
-            font.setPointSizeF(size);
-            return Fits(label, font);
-        });
-        if (allFit)
-            break;
-    }
-    for (QLabel* label : labels) {
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->font().family() != designFamily)
+            continue;
         QFont font = label->font();
-        font.setPointSizeF(size);
+        font.setPointSizeF(designSize);
+        while (font.pointSizeF() > MinimumLabelPoints && !Fits(label, font))
+            font.setPointSizeF(font.pointSizeF() - LabelPointStep);
         label->setFont(font);
     }
+}
+
+// The formulas of one table read as one set: they share the largest size at which each still
+// fits its box.
+void HelpWindow::scaleFormulaTables()
+{
+    std::map<int, double> tableScales;
+    for (const PlacedFormula& placed : formulas_) {
+        const double fit = placed.formula.fitScale(placed.box.size());
+        const auto found = tableScales.try_emplace(placed.item.table, fit).first;
+        found->second = std::min(found->second, fit);
+    }
+    for (PlacedFormula& placed : formulas_)
+        placed.scale = tableScales.at(placed.item.table);
 }
 
 // Each Greek letter sits in its gap where the text is actually laid out, so that it reads in
@@ -233,13 +242,13 @@ void HelpWindow::paintEvent(QPaintEvent* event)
         painter.drawLine(QPointF(tw(line.x), tw(line.y)), QPointF(tw(line.width), tw(line.height)));
     }
     for (const PlacedFormula& placed : formulas_) {
-        const QRectF rect = TwipsRectF(placed.item);
         if (placed.item.style & WhiteBack)
-            painter.fillRect(rect, Qt::white);
+            painter.fillRect(placed.box, Qt::white);
         painter.setPen(Qt::black);
         if (placed.item.style & Bordered)
-            painter.drawRect(rect.adjusted(0, 0, -1, -1));
-        placed.formula.paint(painter, rect, (placed.item.style & WhiteImage) ? QColor(Qt::white) : QColor(Qt::transparent));
+            painter.drawRect(placed.box.adjusted(0, 0, -1, -1));
+        const QColor imageBack = (placed.item.style & WhiteImage) ? QColor(Qt::white) : QColor(Qt::transparent);
+        placed.formula.paint(painter, placed.box, imageBack, placed.scale);
     }
 }
 

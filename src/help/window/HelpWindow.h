@@ -5,6 +5,7 @@
 #include "help/window/HelpContent.h"
 #include "platform/Platform.h"
 
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
@@ -32,6 +33,15 @@ public:
     // A transparent label in the page's font and style, on the given parent.
     static QLabel* AddLabel(QWidget* parent, const HelpItem& item);
 
+    // A formula picture: its item, its box in pixels and the scale it is drawn at.
+    struct PlacedFormula {
+        HelpItem item;
+        QRectF box;
+        Formula formula;
+        double scale = 1.0;
+    };
+    const std::vector<PlacedFormula>& formulas() const { return formulas_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -39,12 +49,8 @@ protected:
 
 private:
     void fitLabelFonts();
+    void scaleFormulaTables();
     void placeGreekLetters();
-
-    struct PlacedFormula {
-        HelpItem item;
-        Formula formula;
-    };
 
     const HelpPage& page_;
     Platform& platform_;

@@ -2,6 +2,13 @@
 
 namespace morvex {
 
+namespace {
+
+// The equations that predict Ku and Pu, under the tuning table, are a set of their own.
+constexpr int PredictionEquations = 1;
+
+} // namespace
+
 const HelpPage& ZNclosedPage()
 {
     static const HelpPage page{
@@ -49,15 +56,18 @@ const HelpPage& ZNclosedPage()
                   "the process is not first order."),
             Label(1080, 3840, 2055, 255, "self-regulating process", Underlined),
             Label(5880, 3840, 1575, 255, "integrating process", Underlined | Centred),
-            FormulaPicture(1080, 4200, 1815, 975, "K_{u} = \\f{−1}{K_{p} \\r{cos}\\p{\\f{2πθ}{P_{u}}}}"),
-            FormulaPicture(3240, 4200, 1935, 735, "\\f{2πτ}{P_{u}} + \\r{tan}\\p{\\f{2πθ}{P_{u}}} = 0"),
-            FormulaPicture(6000, 4200, 1215, 645, "K_{u} = \\f{π}{2θ K_{p}}"),
-            FormulaPicture(7560, 4440, 735, 345, "P_{u} = 4θ"),
+            FormulaPicture(1080, 4200, 1815, 975, "K_{u} = \\f{−1}{K_{p} \\r{cos}\\p{\\f{2πθ}{P_{u}}}}", Plain,
+                           PredictionEquations),
+            FormulaPicture(3240, 4200, 1935, 735, "\\f{2πτ}{P_{u}} + \\r{tan}\\p{\\f{2πθ}{P_{u}}} = 0", Plain,
+                           PredictionEquations),
+            FormulaPicture(6000, 4200, 1215, 645, "K_{u} = \\f{π}{2θ K_{p}}", Plain, PredictionEquations),
+            FormulaPicture(7560, 4440, 735, 345, "P_{u} = 4θ", Plain, PredictionEquations),
             Label(240, 5400, 9015, 375,
                   "For a self-regulating process, Ku may also be predicted by the formula developed by Lopez, Miller, "
                   "Smith and Murrill:"),
             FormulaPicture(2760, 5880, 3495, 735,
-                           "K_{u} = \\f{2.133}{K_{p}} \\p{\\f{θ}{τ}}^{−0.877}   \\r{for} 0 < \\f{θ}{τ} ≤ 1"),
+                           "K_{u} = \\f{2.133}{K_{p}} \\p{\\f{θ}{τ}}^{−0.877}   \\r{for} 0 < \\f{θ}{τ} ≤ 1", Plain,
+                           PredictionEquations),
         },
     };
     return page;

@@ -6,12 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,34 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+constexpr double DesignPoints = 8.25;
+
+// Whether the label's text, wrapped at the label's width, lies within the label in this font.
+bool LinesFit(const QLabel* label, const QFont& font)
+{
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), 100000),
+                                                         int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return needed.width() <= label->width() && needed.height() <= label->height();
+}
+
+// Whether the label shows its whole text: its lines fit, or the ink of its one top-aligned line
+// does (a large serif heading in a low place).
+bool ShowsWholeText(const QLabel* label)
+{
+    if (LinesFit(label, label->font()))
+        return true;
+    const QFontMetrics metrics(label->font());
+    const QRect ink = metrics.tightBoundingRect(label->text());
+    return (label->alignment() & Qt::AlignTop) && ink.width() <= label->width()
+        && metrics.ascent() + ink.bottom() <= label->height();
+}
+
+// A θ or τ that fills a gap in a text takes that text's size.
+bool IsGreekLetter(const QLabel* label)
+{
+    return label->text().size() == 1 && label->text()[0].unicode() >= 0x370 && label->text()[0].unicode() < 0x400;
+}
+
 class HelpWindowsTest : public ::testing::Test {
 protected:
     ScriptedPlatform scripted;
@@ -122,6 +152,51 @@ TEST_F(HelpWindowsTest, EachHelpItemShowsItsWindowBesideTheMainWindowAndCloseUnl
         EXPECT_FALSE(help && help->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(help);
+    }
+}
+
+TEST_F(HelpWindowsTest, TheFormulasOfATableShareTheLargestSizeAtWhichEachStillFitsItsBox)
+{
+    for (const HelpCase& c : HelpCases()) {
+        SCOPED_TRACE(c.name);
+        auto* help = qobject_cast<HelpWindow*>(Open(c.item));
+        ASSERT_NE(help, nullptr);
+        std::map<int, std::vector<const HelpWindow::PlacedFormula*>> tables;
+        for (const HelpWindow::PlacedFormula& placed : help->formulas())
+            tables[placed.item.table].push_back(&placed);
+        for (const auto& table : tables) {
+            const double shared = table.second.front()->scale;
+            double largest = 1.0;
+            for (const HelpWindow::PlacedFormula* placed : table.second) {
+                SCOPED_TRACE(placed->item.text);
+                EXPECT_EQ(placed->scale, shared);
+                EXPECT_TRUE(placed->box.contains(placed->formula.drawnRect(placed->box, placed->scale)));
+                largest = std::min(largest, placed->formula.fitScale(placed->box.size()));
+            }
+            EXPECT_EQ(shared, largest) << "table " << table.first;
+        }
+    }
+}
+
+TEST_F(HelpWindowsTest, EachLabelIsShrunkFromTheDesignSizeOnlyAsFarAsItsOwnTextNeeds)
+{
+    const QString designFamily = QApplication::font().family();
+    for (const HelpCase& c : HelpCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget* help = Open(c.item);
+        ASSERT_NE(help, nullptr);
+        for (const QLabel* label : help->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_TRUE(ShowsWholeText(label));
+            if (label->font().family() != designFamily)
+                continue; // the serif headings and row names keep their own sizes
+            EXPECT_LE(label->font().pointSizeF(), DesignPoints);
+            if (label->font().pointSizeF() < DesignPoints && !IsGreekLetter(label)) {
+                QFont larger = label->font();
+                larger.setPointSizeF(label->font().pointSizeF() + 0.25);
+                EXPECT_FALSE(LinesFit(label, larger)) << "at " << label->font().pointSizeF() << " pt";
+            }
+        }
     }
 }
 
