@@ -84,9 +84,26 @@ const std::vector<IntendedDifference>& IntendedDifferences()
 }
 
 // Constants that give every filter, lag and lead a part to play, none of them a round binary
-// fraction, so that two sums taken in another order would part in the last digit.
-constexpr double Kc = 1.7, Kp = 0.8, Ts = 7, Ti = 1.3, Td = 0.37;
-constexpr double A = 0.13, VD = 3, KD = 7, Tfil = 11, Tdf = 9, DiffGain = 4.5, SP = 1;
+// fraction, so that two sums taken in another order would part in the last digit: Kc 1.7 on Kp
+// 0.8, ts 7 s, Ti 1.3 and Td 0.37 min, a 0.13, VD 3, KD 7, Tfil 11 s, Tdf 9 s, DiffGain 4.5.
+ControllerParameters Constants(const ControllerForm& form)
+{
+    ControllerParameters p;
+    p.form = form;
+    p.Kc = 1.7;
+    p.Kp = 0.8;
+    p.ScanInterval = 7;
+    p.Ti = 1.3;
+    p.Td = 0.37;
+    p.SP = 1;
+    p.ParamA = 0.13;
+    p.ParamVD = 3;
+    p.ParamKD = 7;
+    p.ParamTfil = 11;
+    p.ParamTdf = 9;
+    p.DiffGain = 4.5;
+    return p;
+}
 
 // A response that rises, overshoots and turns back, so that each derivative changes sign.
 const std::vector<double> PVs{0, 0, 0.05, 0.3, 0.75, 1.15, 1.3, 1.2, 0.95, 0.85, 0.97, 1.04, 1.01, 0.99};
@@ -96,49 +113,35 @@ struct Scan {
     double output = 0;
 };
 
-std::vector<Scan> ModelRunScans(const Combination& c)
+std::vector<Scan> ModelRunScans(ControlSystemType system, const ControllerParameters& p)
 {
-    ControllerParameters p;
-    p.form = c.form;
-    p.Kc = Kc;
-    p.Ti = Ti;
-    p.Td = Td;
-    p.Kp = Kp;
-    p.ScanInterval = Ts;
-    p.SP = SP;
-    p.ParamA = A;
-    p.ParamVD = VD;
-    p.ParamKD = KD;
-    p.ParamTfil = Tfil;
-    p.ParamTdf = Tdf;
-    p.DiffGain = DiffGain;
     std::vector<Scan> scans;
-    for (const ControllerState& s : test::RunSteps(c.system, p, PVs))
+    for (const ControllerState& s : test::RunSteps(system, p, PVs))
         scans.push_back({s.ControlError, s.ControllerOutput});
     return scans;
 }
 
-// From the state the model run starts from (everything 0), without noise, shifting the last
-// values after every call as the plot does.
-std::vector<Scan> TrendScans(const Combination& c)
+// The same constants in the trend's run state, from the state the model run starts from
+// (everything 0), without noise, shifting the last values after every call as the plot does.
+std::vector<Scan> TrendScans(ControlSystemType system, const ControllerParameters& p)
 {
     auto s = std::make_unique<TrendRunState>();
-    s->LoopGain = Kc * Kp;
-    s->ScanInterval = Ts;
-    s->IntegralTime = Ti;
-    s->DerivativeTime = Td;
-    s->CoefA = A;
-    s->CoefVD = VD;
-    s->CoefKD = KD;
-    s->CoefTfil = Tfil;
-    s->CoefTdf = Tdf;
-    s->CoefDiffGain = DiffGain;
-    s->TrendSP = SP;
-    const TrendAlgorithm algorithm{c.form.algorithm, c.form.proportional, c.form.derivative, c.form.actions};
+    s->LoopGain = p.Kc * p.Kp;
+    s->ScanInterval = p.ScanInterval;
+    s->IntegralTime = p.Ti;
+    s->DerivativeTime = p.Td;
+    s->TrendSP = p.SP;
+    s->CoefA = p.ParamA;
+    s->CoefVD = p.ParamVD;
+    s->CoefKD = p.ParamKD;
+    s->CoefTfil = p.ParamTfil;
+    s->CoefTdf = p.ParamTdf;
+    s->CoefDiffGain = p.DiffGain;
+    const TrendAlgorithm algorithm{p.form.algorithm, p.form.proportional, p.form.derivative, p.form.actions};
     std::vector<Scan> scans;
     for (double pv : PVs) {
         s->TrendPV = pv;
-        CallTrendEmulation(c.system, *s, algorithm);
+        CallTrendEmulation(system, *s, algorithm);
         scans.push_back({s->ControlError, s->ControllerOutput});
         s->ControlErrorLast = s->ControlError;
         s->TrendPVLast = s->TrendPV;
@@ -181,8 +184,9 @@ TEST(TwoLoops, AgreeButWhereTheWindowsDifferOnPurpose)
     std::vector<bool> seen(differences.size(), false);
     for (const Combination& c : EveryCombination()) {
         SCOPED_TRACE(SystemKey(c.system) + " " + ControllerKey(c.form));
-        const std::vector<Scan> model = ModelRunScans(c);
-        const std::vector<Scan> trend = TrendScans(c);
+        const ControllerParameters constants = Constants(c.form);
+        const std::vector<Scan> model = ModelRunScans(c.system, constants);
+        const std::vector<Scan> trend = TrendScans(c.system, constants);
         const std::optional<std::size_t> parting = FirstParting(model, trend);
 
         std::vector<std::string> named;
