@@ -40,12 +40,19 @@ inline void ScaleOutput(const ControllerParameters& p, ControllerState& s, doubl
     s.ControllerOutput = -p.Kc * p.Kp * terms;
 }
 
+// The plain derivative term of a change over one scan: Td in minutes, ts in seconds. The trend's
+// emulations take it from here too, so that both loops round it alike.
+inline double DerivativeTerm(double Td, double change, double ts)
+{
+    return 60 * Td * change / ts;
+}
+
 // P + I + plain derivative of the given change over one scan.
 inline void IdealPID(const ControllerParameters& p, ControllerState& s, double derivativeChange)
 {
     double u = ProportionalInput(p.form.proportional, s);
     u = u + Integral(p, s.SumError);
-    u = u + 60 * p.Td * derivativeChange / p.ScanInterval;
+    u = u + DerivativeTerm(p.Td, derivativeChange, p.ScanInterval);
     ScaleOutput(p, s, u);
 }
 
@@ -111,6 +118,15 @@ inline double LeadLag(const ControllerParameters& p, ControllerState& s, double 
     return LeadStep(s.FilterState, s.FilterStateLast, ts, lead);
 }
 
+// The set-point terms that bypass a series lead-lag with the derivative on PV, taken off its
+// output y: the set point itself with P on error, then its integral.
+inline double SetPointTakenOff(double y, ActionBasis proportional, double sp, double integralOfSP)
+{
+    if (proportional == ActionBasis::OnError)
+        y = y - sp;
+    return y - integralOfSP;
+}
+
 // Series PID: proportional plus integral input through the lead-lag. With the derivative on PV
 // the set point and its integral bypass the lead-lag, so a set-point step is not differentiated.
 inline void SeriesPID(const ControllerParameters& p, ControllerState& s, ActionBasis proportional,
@@ -121,11 +137,8 @@ inline void SeriesPID(const ControllerParameters& p, ControllerState& s, ActionB
         proportional == ActionBasis::OnError && !derivativeOnPV ? s.ControlError : s.PV;
     const double x = proportionalInput + Integral(p, derivativeOnPV ? s.SumPV : s.SumError);
     double y = LeadLag(p, s, x, lag, lead);
-    if (derivativeOnPV) {
-        if (proportional == ActionBasis::OnError)
-            y = y - p.SP;
-        y = y - Integral(p, s.SumSP);
-    }
+    if (derivativeOnPV)
+        y = SetPointTakenOff(y, proportional, p.SP, Integral(p, s.SumSP));
     s.FilterStateLast = s.FilterState;
     ScaleOutput(p, s, y);
 }

@@ -5,6 +5,17 @@
 
 namespace morvex {
 
+// The lead-lag's lag and lead in seconds, Td in minutes: the lead is the lag plus Td.
+inline double ContronicLag(double Td, double VD)
+{
+    return 60 * Td / VD;
+}
+
+inline double ContronicLead(double Td, double VD)
+{
+    return (1 / VD + 1) * 60 * Td;
+}
+
 // The series PID with a lag of Td/VD and a lead of Td + Td/VD: the input plus the derivative of
 // its lagged value. PI is the standard one; P only and I only, which have no equation of their
 // own, run the standard ones.
@@ -17,9 +28,8 @@ inline void ContronicControllerStep(const ControllerParameters& p, ControllerSta
     if (p.ParamVD == 0)
         throw ArithmeticFault("Division by zero: the derivative gain limit VD is 0");
     BeginScan(p, s);
-    const double lag = 60 * p.Td / p.ParamVD;
-    const double lead = (1 / p.ParamVD + 1) * 60 * p.Td;
-    SeriesPID(p, s, p.form.proportional, p.form.derivative, lag, lead);
+    SeriesPID(p, s, p.form.proportional, p.form.derivative, ContronicLag(p.Td, p.ParamVD),
+              ContronicLead(p.Td, p.ParamVD));
 }
 
 } // namespace morvex

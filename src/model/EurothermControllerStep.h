@@ -13,7 +13,7 @@ inline void EurothermPID(const ControllerParameters& p, ControllerState& s)
     double u = s.ControlError;
     u = u + Integral(p, s.SumError);
     s.FilterState = ForwardLagStep(s.FilterStateLast, s.PV - s.PVLast, ts, 60 * p.Td);
-    u = u + 60 * p.Td * s.FilterState / ts;
+    u = u + DerivativeTerm(p.Td, s.FilterState, ts);
     ScaleOutput(p, s, u);
     s.FilterStateLast = s.FilterState;
 }

@@ -32,7 +32,7 @@ inline void FoxboroPID(const ControllerParameters& p, ControllerState& s)
     double proportional = p.form.proportional == ActionBasis::OnError ? s.ControlError : s.PVFiltered;
     if (p.form.algorithm == AlgorithmType::Interactive)
         proportional = proportional * (1 + p.Td / p.Ti);
-    const double x = proportional + Integral(p, s.SumError) + 60 * p.Td * (s.PVFiltered - s.PVFilteredLast) / ts;
+    const double x = proportional + Integral(p, s.SumError) + DerivativeTerm(p.Td, s.PVFiltered - s.PVFilteredLast, ts);
     ScaleOutput(p, s, x);
 }
 

@@ -12,7 +12,7 @@ void ABB800xAController(TrendRunState& s, const TrendAlgorithm& a)
     if (CommonTrendBranch(s, a))
         return;
     TrendIdealPIDWith(s, a.proportional,
-                      60 * s.DerivativeTime / s.ScanInterval * (s.TrendPVFiltered - s.TrendPVFilteredLast));
+                      DerivativeTerm(s.DerivativeTime, s.TrendPVFiltered - s.TrendPVFilteredLast, s.ScanInterval));
 }
 
 } // namespace morvex

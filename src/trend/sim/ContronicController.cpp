@@ -1,3 +1,4 @@
+#include "model/ContronicControllerStep.h"
 #include "trend/sim/ControlSystemEmulations.h"
 #include "trend/sim/TrendControllerFrame.h"
 
@@ -10,8 +11,7 @@ void ContronicController(TrendRunState& s, const TrendAlgorithm& a)
     BeginTrendScan(s);
     if (CommonTrendBranch(s, a))
         return;
-    const double Td = s.DerivativeTime;
-    TrendSeriesPID(s, a, 60 * Td / s.CoefVD, 60 * Td * (1 + 1 / s.CoefVD));
+    TrendSeriesPID(s, a, ContronicLag(s.DerivativeTime, s.CoefVD), ContronicLead(s.DerivativeTime, s.CoefVD));
 }
 
 } // namespace morvex

@@ -13,7 +13,7 @@ double EurothermDerivative(TrendRunState& s)
     s.FilterState = Td == 0 ? 0
                             : ForwardLagStep(s.FilterStateLast, MeasuredPV(s) - MeasuredPVLast(s), s.ScanInterval,
                                              60 * Td);
-    return 60 * Td / s.ScanInterval * s.FilterState;
+    return DerivativeTerm(Td, s.FilterState, s.ScanInterval);
 }
 
 } // namespace

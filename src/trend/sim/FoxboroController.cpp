@@ -34,10 +34,10 @@ void FoxboroPID(TrendRunState& s, const TrendAlgorithm& a)
     const double Ti = s.IntegralTime;
     const double Td = s.DerivativeTime;
     const double p = a.proportional == ActionBasis::OnError ? s.ControlError : y;
-    // The series form's interaction term counts in the integral part.
-    const double interaction = a.type == AlgorithmType::Interactive && Ti != 0 ? p * Td / Ti : 0;
-    const double i = interaction + TrendIntegral(s, s.SumError);
-    SetScaledOutput(s, p + i + 60 * Td * (y - s.TrendPVFilteredLast) / ts, p, i);
+    // The series form's interaction term p*Td/Ti counts in the integral part.
+    const double weighted = a.type == AlgorithmType::Interactive && Ti != 0 ? p * (1 + Td / Ti) : p;
+    const double pi = weighted + TrendIntegral(s, s.SumError);
+    SetScaledOutput(s, pi + DerivativeTerm(Td, y - s.TrendPVFilteredLast, ts), p, pi - p);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ void StandardController(TrendRunState& s, const TrendAlgorithm& a)
     if (a.type == AlgorithmType::Interactive)
         TrendStandardSeriesPID(s, a);
     else
-        TrendIdealPID(s, a, 60 * s.DerivativeTime / s.ScanInterval);
+        TrendIdealPID(s, a);
 }
 
 } // namespace morvex

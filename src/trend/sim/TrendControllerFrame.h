@@ -83,11 +83,11 @@ inline void TrendIdealPIDWith(TrendRunState& s, ActionBasis proportional, double
     SetScaledOutput(s, p + i + derivative, p, i);
 }
 
-// Ideal PID whose derivative acts over one scan on the error or the measured PV, scaled by
-// derivativeGain (60*Td/ts for the plain derivative).
-inline void TrendIdealPID(TrendRunState& s, const TrendAlgorithm& a, double derivativeGain)
+// Ideal PID with the plain derivative of the error or the measured PV over one scan.
+inline void TrendIdealPID(TrendRunState& s, const TrendAlgorithm& a)
 {
-    TrendIdealPIDWith(s, a.proportional, derivativeGain * TrendDerivativeChange(s, a.derivative));
+    TrendIdealPIDWith(s, a.proportional,
+                      DerivativeTerm(s.DerivativeTime, TrendDerivativeChange(s, a.derivative), s.ScanInterval));
 }
 
 // Series PID: x passes a lag and then a lead (both in seconds). With the derivative on PV only
@@ -103,12 +103,11 @@ inline void TrendSeriesPID(TrendRunState& s, const TrendAlgorithm& a, double lag
     const double iSP = TrendIntegral(s, s.SumSP);
     const bool proportionalOnError = a.proportional == ActionBasis::OnError;
 
-    double x = 0, p = 0, i = 0, behind = 0;
+    double x = 0, p = 0, i = 0;
     if (derivativeOnPV) {
         x = m + iPV;
         p = proportionalOnError ? m - s.TrendSP : m;
         i = iPV - iSP;
-        behind = (proportionalOnError ? s.TrendSP : 0) + iSP;
     } else {
         x = (proportionalOnError ? e : m) + iE;
         p = proportionalOnError ? e : m;
@@ -117,7 +116,7 @@ inline void TrendSeriesPID(TrendRunState& s, const TrendAlgorithm& a, double lag
     s.FilterState = LagStep(s.FilterStateLast, x, s.ScanInterval, lag);
     const double y = LeadStep(s.FilterState, s.FilterStateLast, s.ScanInterval, lead);
     s.FilterStateLast = s.FilterState;
-    SetScaledOutput(s, y - behind, p, i);
+    SetScaledOutput(s, derivativeOnPV ? SetPointTakenOff(y, a.proportional, s.TrendSP, iSP) : y, p, i);
 }
 
 // The standard series PID: lag a*Td, lead Td.

@@ -10,8 +10,7 @@ void YokogawaController(TrendRunState& s, const TrendAlgorithm& a)
     BeginTrendScan(s);
     if (CommonTrendBranch(s, a))
         return;
-    TrendIdealPID(s, {AlgorithmType::NonInteractive, a.proportional, ActionBasis::OnPV, a.actions},
-                  60 * s.DerivativeTime / s.ScanInterval);
+    TrendIdealPID(s, {AlgorithmType::NonInteractive, a.proportional, ActionBasis::OnPV, a.actions});
 }
 
 } // namespace morvex
