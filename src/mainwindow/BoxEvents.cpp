@@ -1,9 +1,12 @@
 #include "mainwindow/BoxEvents.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <utility>
 
 namespace morvex {
 
@@ -36,7 +39,41 @@ bool OutOfUse(const QLineEdit& box)
     return box.testAttribute(Qt::WA_ForceDisabled) || box.isHidden();
 }
 
+bool IsClickOrKey(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sees every click and key of the application before its receiver does; the function decides
+// whether the event is dropped.
+class InputWatch : public QObject {
+public:
+    InputWatch(QObject* parent, std::function<bool()> dropsInput) : QObject(parent), dropsInput_(std::move(dropsInput))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return IsClickOrKey(event->type()) && dropsInput_(); }
+
+private:
+    std::function<bool()> dropsInput_;
+};
+
 } // namespace
+
+BoxEvents::BoxEvents(QObject* parent)
+    : QObject(parent), inputWatch_(new InputWatch(this, [this] { return runPendingLeaves(); }))
+{
+}
 
 void BoxEvents::attach(QLineEdit* box, BoxEventHandlers handlers)
 {
@@ -49,6 +86,7 @@ void BoxEvents::refuse(QLineEdit* box, const std::function<void()>& showMessage)
     if (refusing_ || !leaveMayRefuse_)
         return;
     refusing_ = true;
+    refused_ = true;
     box->setFocus(Qt::OtherFocusReason);
     box->setSelection(0, static_cast<int>(box->text().length()));
     showMessage();
@@ -91,19 +129,39 @@ bool BoxEvents::keyPress(const BoxEventHandlers& handlers, QEvent* event)
 
 void BoxEvents::leaveLater(QLineEdit* box)
 {
-    const QPointer<QLineEdit> left(box);
-    const bool causedByRefusal = refusing_;
-    QTimer::singleShot(0, this, [this, left, causedByRefusal] {
-        if (!left || OutOfUse(*left))
-            return;
-        const auto found = handlers_.find(left.data());
-        if (found == handlers_.end())
-            return;
-        leaveMayRefuse_ = !causedByRefusal;
-        const std::function<void()> lostFocus = found->second.lostFocus;
-        lostFocus();
-        leaveMayRefuse_ = true;
-    });
+    if (pending_.empty())
+        QCoreApplication::instance()->installEventFilter(inputWatch_);
+    pending_.push_back({box, refusing_});
+    QTimer::singleShot(0, this, [this] { runPendingLeaves(); });
+}
+
+bool BoxEvents::runPendingLeaves()
+{
+    if (pending_.empty())
+        return false;
+    QCoreApplication::instance()->removeEventFilter(inputWatch_);
+    // A refusal's message box runs its own events, and its focus moves may leave boxes anew.
+    const std::vector<PendingLeave> leaves = std::exchange(pending_, {});
+    bool refused = false;
+    for (const PendingLeave& leave : leaves)
+        refused = runLeave(leave) || refused;
+    return refused;
+}
+
+bool BoxEvents::runLeave(const PendingLeave& leave)
+{
+    if (!leave.box || OutOfUse(*leave.box))
+        return false;
+    const auto found = handlers_.find(leave.box.data());
+    if (found == handlers_.end())
+        return false;
+    leaveMayRefuse_ = !leave.causedByRefusal;
+    // A leave may run inside another's refusal, while its message box is open.
+    const bool outerRefused = std::exchange(refused_, false);
+    const std::function<void()> lostFocus = found->second.lostFocus;
+    lostFocus();
+    leaveMayRefuse_ = true;
+    return std::exchange(refused_, outerRefused);
 }
 
 } // namespace morvex

@@ -6,11 +6,17 @@
 // is taken out of use (disabled or hidden by its own window) while it holds the focus is not left
 // by the user: Qt moves the focus on, but the box's leave check does not run, neither then nor
 // later, so it never stores or refuses the text of a box that was just emptied.
+//
+// A leave waits for the focus to settle, but never past the next click or key: a tap on a button
+// delivers its press and release together, and the button would otherwise act on the box (or
+// disable it) before its check has run. The waiting leave runs first, and when it refuses, the
+// click or key that overtook it is dropped, as if the refusal had come before it.
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QLineEdit;
 
@@ -24,7 +30,7 @@ struct BoxEventHandlers {
 
 class BoxEvents : public QObject {
 public:
-    explicit BoxEvents(QObject* parent) : QObject(parent) {}
+    explicit BoxEvents(QObject* parent);
 
     void attach(QLineEdit* box, BoxEventHandlers handlers);
 
@@ -38,11 +44,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct PendingLeave {
+        QPointer<QLineEdit> box;
+        bool causedByRefusal = false;
+    };
+
     bool keyPress(const BoxEventHandlers& handlers, QEvent* event);
     void leaveLater(QLineEdit* box);
+    // True when one of the leaves refused its box.
+    bool runPendingLeaves();
+    bool runLeave(const PendingLeave& leave);
 
     std::map<QObject*, BoxEventHandlers> handlers_;
+    std::vector<PendingLeave> pending_;
+    QObject* inputWatch_ = nullptr; // filters the application's input while a leave is pending
     bool refusing_ = false;
+    bool refused_ = false;
     bool leaveMayRefuse_ = true;
 };
 

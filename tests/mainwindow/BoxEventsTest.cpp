@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -147,6 +148,43 @@ TEST(BoxEvents, ALeaveBeforeThePanelIsDisabledStillRuns)
     QApplication::processEvents();
     boxes.window.setEnabled(true);
     EXPECT_EQ(std::count(boxes.log.begin(), boxes.log.end(), "a lost"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Input that overtakes a waiting leave: a tap on a button, or a key typed into the next box before
+// the events have been processed. The leave runs first; a refusal drops the click or the key.
+TEST(BoxEvents, ALeaveRunsBeforeTheClickOrKeyThatOvertakesIt)
+{
+    for (const bool refusing : {false, true}) {
+        SCOPED_TRACE(refusing ? "refusing" : "passing");
+        TwoBoxes boxes;
+        auto* button = new QPushButton(QStringLiteral("Go"), &boxes.window);
+        boxes.window.layout()->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [&boxes] { boxes.log.push_back("clicked"); });
+        boxes.refusing = refusing;
+        boxes.events.attach(boxes.a, boxes.Logging(boxes.a, "a"));
+        boxes.events.attach(boxes.b, boxes.Logging(boxes.b, "b"));
+        boxes.a->setText(QStringLiteral("12"));
+        boxes.a->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        boxes.log.clear();
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        const std::vector<std::string> clicked =
+            refusing ? std::vector<std::string>{"a lost", "a got"} : std::vector<std::string>{"a lost", "clicked"};
+        EXPECT_EQ(boxes.log, clicked);
+        EXPECT_EQ(QApplication::focusWidget(), refusing ? static_cast<QWidget*>(boxes.a) : button);
+
+        boxes.a->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        boxes.b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(boxes.b, Qt::Key_5);
+        EXPECT_EQ(boxes.b->text(), refusing ? QString() : QStringLiteral("5"));
+        EXPECT_EQ(QApplication::focusWidget(), refusing ? boxes.a : boxes.b);
+    }
 }
 
 } // namespace

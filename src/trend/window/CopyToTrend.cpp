@@ -292,6 +292,8 @@ void Morv::cmdTrend_Click()
 
     MorvTrnd& trend = LoadedTrendWindow(*this);
     HandOver(*this, trend);
+    // The window has no minimise button, but a window manager may minimise it all the same.
+    trend.setWindowState(trend.windowState() & ~Qt::WindowMinimized);
     trend.show();
     trend.raise();
     trend.activateWindow();

@@ -181,6 +181,59 @@ TEST_F(MorvTrndEntryFieldsTest, MovingBetweenTheBoxesOfAnOutOfOrderPairRefusesOn
     EXPECT_EQ(Messages(), std::vector<std::string>{"MV upper plot limit must be greater than lower limit"});
 }
 
+// A tap on a button delivers its press and release together; the box left for the button is
+// checked before the button acts, and a refusal keeps the button from acting at all.
+TEST_F(MorvTrndEntryFieldsTest, AFastClickOnPlotOrRestoreChecksTheBoxLeftFirst)
+{
+    struct Case {
+        QLineEdit* MorvTrnd::*box;
+        const char* typed;
+        QPushButton* MorvTrnd::*button;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&MorvTrnd::txtA, "9", &MorvTrnd::cmdPlot, "Coefficient 'a' must be between 0 and 1"},
+        {&MorvTrnd::txtVD, "25", &MorvTrnd::cmdPlot, "Coefficient 'VD' must be beytween 0.5 and 20"},
+        {&MorvTrnd::txtKD, "0", &MorvTrnd::cmdPlot, "Coefficient 'KD' must be between 0.1 and 100"},
+        {&MorvTrnd::txtTdf, "0", &MorvTrnd::cmdPlot, "Coefficient 'Tdf' must be between 0.1 and 100"},
+        {&MorvTrnd::txtDiffGain, "0", &MorvTrnd::cmdPlot, "Coefficient 'DiffGain' must be between 1 and 10"},
+        {&MorvTrnd::txtPVlower, "300", &MorvTrnd::cmdPlot, "PV lower plot limit must be less than upper limit"},
+        {&MorvTrnd::txtEndTime, "0", &MorvTrnd::cmdPlot, "End time must be after start"},
+        {&MorvTrnd::txtA, "9", &MorvTrnd::cmdRestore, "Coefficient 'a' must be between 0 and 1"},
+    };
+    trend->Standard.setChecked(false);
+    trend->Contronic.setChecked(true);
+    trend->txtKp->setText("7"); // what "Restore" would put back
+    for (const Case& c : cases) {
+        QLineEdit* box = trend->*c.box;
+        const std::string name = box->objectName().toStdString() + " then " + (trend->*c.button)->objectName().toStdString();
+        const QString kept = box->text();
+        Type(box, c.typed);
+        scripted.dialogs->clear();
+        scripted.yields = 0;
+        QTest::mouseClick(trend->*c.button, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << name;
+        EXPECT_EQ(QApplication::focusWidget(), box) << name;
+        EXPECT_EQ(box->selectedText(), QString::fromUtf8(c.typed)) << name;
+        EXPECT_EQ(scripted.yields, 0) << name << ": no plot starts";
+        EXPECT_EQ(Text(trend->txtKp), "7") << name << ": nothing is restored";
+        if (c.box == &MorvTrnd::txtA) {
+            EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-tap-refused-") +
+                                           (trend->*c.button)->objectName() + ".png"));
+        }
+        box->setText(kept);
+        Leave(box);
+    }
+
+    Type(trend->txtA, "0.5");
+    trend->txtEndTime->setText("1");
+    scripted.dialogs->clear();
+    QTest::mouseClick(trend->cmdPlot, Qt::LeftButton);
+    EXPECT_GT(scripted.yields, 0) << "a box that passes its check lets the plot run";
+}
+
 TEST_F(MorvTrndEntryFieldsTest, ABoxDisabledWhileItHoldsTheFocusIsNotChecked)
 {
     TabInto(trend->txtEndTime);
@@ -236,6 +289,21 @@ TEST(MorvTrndRealMessageBoxes, TheRefusalsOwnMessageBoxTakingAndGivingBackTheFoc
         QTest::qWait(5);
     EXPECT_EQ(dialogs->shown, 1);
     EXPECT_EQ(trend->focusWidget(), trend->txtEndTime) << "the refused box keeps the window's focus";
+
+    // The refusal's message box opens while the tap on "Plot" is being delivered.
+    trend->txtEndTime->setText("1");
+    trend->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(trend));
+    trend->txtA->show();
+    TabInto(trend->txtA);
+    QTest::keyClicks(trend->txtA, "9");
+    scripted.yields = 0;
+    QTest::mouseClick(trend->cmdPlot, Qt::LeftButton);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(dialogs->shown, 2);
+    EXPECT_EQ(scripted.yields, 0) << "no plot starts";
+    EXPECT_EQ(trend->focusWidget(), trend->txtA);
 }
 
 } // namespace

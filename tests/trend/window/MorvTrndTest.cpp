@@ -235,6 +235,30 @@ TEST_F(MorvTrndTest, ComingBackFromTheMainWindowEmptiesTheResultBoxesButNotFromA
     EXPECT_EQ(Text(trend->txtPenalty), "") << "shown again by Copy to trend";
 }
 
+// A window manager may still offer to minimise the window; "Copy to trend" brings it back.
+TEST_F(MorvTrndTest, CopyToTrendBringsBackAMinimisedTrendWindowRaisedAndActive)
+{
+    main.show();
+    Tune();
+    MorvTrnd* trend = CopyToTrend();
+    ASSERT_TRUE(trend);
+    const Qt::WindowFlags flags = trend->windowFlags();
+    EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint))
+        << "without the customising hint a window system adds its own buttons";
+    EXPECT_FALSE(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+
+    trend->showMinimized();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(trend->windowState() & Qt::WindowMinimized);
+    QTest::mouseClick(main.cmdTrend, Qt::LeftButton);
+    EXPECT_FALSE(trend->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(trend->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(trend));
+    EXPECT_EQ(trend->windowFlags(), flags);
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-after-minimised.png")));
+}
+
 TEST_F(MorvTrndTest, PointerOverTheBackgroundOrAControlGivesBackTheArrowAndHidesTheReadouts)
 {
     Tune();
