@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace morvex {
 namespace {
@@ -95,6 +96,35 @@ TEST(TrendPlotRun, ConstantErrorGivesIAEOfOneOverSubSteps)
     EXPECT_NEAR(r.state->TrendCriteria.IAE, 100.0 / 5, 1e-9);
     EXPECT_NEAR(r.state->TrendCriteria.ISE, 100.0 / 5, 1e-9);
     EXPECT_DOUBLE_EQ(r.state->TrendCriteria.SettlingTime, 10);
+}
+
+// At 2.24 minutes the run bound sets a scan interval whose cap on the sub-steps comes out a hair
+// below 5; the neighbouring end times give 5, and the criteria, weighted by the sub-step, must not
+// jump by a quarter on the last digit.
+TEST(TrendPlotRun, ARunBoundScanKeepsFiveSubSteps)
+{
+    TrendPlotCase c;
+    c.setProcess(ProcessType::Integrating);
+    c.setDisturbance(DisturbanceType::ChangeLoad);
+    c.setActions(PI);
+    c.in.Tau = 0;
+    c.in.Theta = 0.1;
+    c.in.Ts = 0;
+    c.in.Kc = 0.213;
+    c.in.Ti = 12;
+    c.in.Td = 0;
+    std::vector<double> IAE;
+    for (double endTime : {2.23, 2.24, 2.25}) {
+        SCOPED_TRACE(endTime);
+        c.in.EndTime = endTime;
+        TrendPlotRun r;
+        r.run(c);
+        EXPECT_EQ(r.plot.SubSteps, 5);
+        EXPECT_LE(static_cast<double>(r.plot.SubSteps) * r.plot.ScanCount, 83998);
+        IAE.push_back(r.state->TrendCriteria.IAE);
+    }
+    EXPECT_NEAR(IAE[1], IAE[0], 0.01 * IAE[0]);
+    EXPECT_NEAR(IAE[2], IAE[1], 0.01 * IAE[1]);
 }
 
 TEST(TrendPlotRun, RangesBoundTheProcessInputAndValue)
