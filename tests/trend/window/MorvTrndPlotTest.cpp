@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyle>
 
 using namespace morvex;
 
@@ -182,6 +183,55 @@ TEST_F(MorvTrndPlotTest, PointerOverAPictureReadsTheTimeAndTheAxisValue)
 
     MovePointer(trend->cmdPlot, 2, 2);
     EXPECT_TRUE(trend->txtTrendTime->isHidden());
+}
+
+// A run of more than 99 hours needs more room than the time box has by design; every digit must
+// show, from the first, whatever the pointer's place.
+TEST_F(MorvTrndPlotTest, TheTimeReadoutShowsEveryDigitOfALongRun)
+{
+    trend->hide(); // "Copy to trend" proposes the end time only to a window not showing
+    Tune("1", "10", "240");
+    ASSERT_EQ(CopyToTrend(), trend);
+    ASSERT_EQ(Text(trend->txtEndTime), "117.8");
+    ASSERT_EQ(trend->lblTrendScale->text(), "hours");
+    trend->show();
+    const struct {
+        int x;
+        const char* endTime;
+        const char* shown;
+    } cases[] = {
+        {6675, "117.8", " 109h : 12m : 37s"},
+        {7200, "1234567890123", " 1234567890123h : 0m : 0s"},
+        {7200, "1234567890123456789", " 1.23456789012346E+18h : 0m : 0s"},
+    };
+    QLineEdit* box = trend->txtTrendTime;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.shown);
+        Type(trend->txtEndTime, k.endTime);
+        MovePointer(trend->picPV, k.x, 1320);
+        ASSERT_EQ(Text(box), k.shown);
+        const int text = box->fontMetrics().horizontalAdvance(box->text());
+        // The box's own frame and the margin a line edit keeps on each side of its text.
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        EXPECT_LE(text + 1, box->contentsRect().width() - 2 * frame - 4);
+        // Unscrolled: the first character at the left edge of the box, the last at its right. A
+        // line edit scrolls when it paints.
+        box->grab();
+        const int middle = box->height() / 2;
+        EXPECT_EQ(box->cursorPositionAt(QPoint(frame + 1, middle)), 0);
+        EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - frame - 1, middle)), box->text().size());
+        EXPECT_GE(box->x(), 0);
+        EXPECT_LE(box->geometry().right(), box->parentWidget()->width());
+    }
+    Type(trend->txtEndTime, "117.8");
+    MovePointer(trend->picPV, 6675, 1320);
+    EXPECT_EQ(box->x(), tw(6856)) << "the box still follows the pointer";
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-readout-109h.png")));
+    const int longTime = box->width();
+    MovePointer(trend->picPV, 0, 1320);
+    EXPECT_EQ(Text(box), " 0h : 0m : 0s");
+    EXPECT_LT(box->width(), longTime) << "a shorter time narrows the box again";
+    EXPECT_GE(box->width(), tw(1215)) << "never below the design";
 }
 
 TEST_F(MorvTrndPlotTest, ClosingTheMainWindowDuringAPlotEndsItWithoutNotes)
