@@ -231,28 +231,36 @@ TEST(TrendPlotRun, EmulationAndProcessAreLookedUpAnewAtEveryScan)
     EXPECT_DOUBLE_EQ(r.state->DPart, 0);
 }
 
-// A gain, a time or a noise near the largest number overflows the controller. The plot ends at
-// the scan where it does, with every criterion, input and drawn point still a number.
+// A gain, a time or a noise near the largest number overflows the controller, a lesser noise the
+// squared error of the criteria. The plot ends at the scan where it does, says why, and leaves
+// every criterion, input and drawn point a number.
 TEST(TrendPlotRun, AnOverflowingControllerEndsThePlotWithNumbersOnly)
 {
+    using enum TrendScanEnd;
     const struct {
         const char* name;
         void (*change)(TrendPlotCase&);
+        TrendScanEnd end;
     } cases[] = {
-        {"Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; }},
-        {"Kp", [](TrendPlotCase& c) { c.in.Kp = -1e308; }},
-        {"Td", [](TrendPlotCase& c) { c.in.Td = 1e308; }},
-        {"Ti", [](TrendPlotCase& c) { c.in.Ti = 1e-308; }},
-        {"series Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; c.live.algorithm.type = Interactive; }},
+        {"Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; }, OutputNotFinite},
+        {"Kp", [](TrendPlotCase& c) { c.in.Kp = -1e308; }, OutputNotFinite},
+        {"Td", [](TrendPlotCase& c) { c.in.Td = 1e308; }, OutputNotFinite},
+        {"Ti", [](TrendPlotCase& c) { c.in.Ti = 1e-308; }, OutputNotFinite},
+        {"series Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; c.live.algorithm.type = Interactive; },
+         OutputNotFinite},
         {"P only Kc on a load", [](TrendPlotCase& c) {
              c.in.Kc = 1e308;
              c.setActions(Ponly);
              c.setDisturbance(DisturbanceType::ChangeLoad);
-         }},
+         }, OutputNotFinite},
         {"noise", [](TrendPlotCase& c) {
              c.live.noiseOn = true;
              c.live.noiseStandardDeviation = 1e308;
-         }},
+         }, OutputNotFinite},
+        {"noise squared", [](TrendPlotCase& c) {
+             c.live.noiseOn = true;
+             c.live.noiseStandardDeviation = 1e200;
+         }, CriteriaNotFinite},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -260,6 +268,7 @@ TEST(TrendPlotRun, AnOverflowingControllerEndsThePlotWithNumbersOnly)
         k.change(c);
         TrendPlotRun r;
         r.run(c);
+        EXPECT_EQ(r.end, k.end);
         EXPECT_LT(r.sink.scans, r.plot.ScanCount);
         const TrendCriteriaValues& criteria = r.state->TrendCriteria;
         for (double value : {criteria.IAE, criteria.ISE, criteria.ITAE, criteria.ITSE, criteria.SettlingTime,
@@ -272,6 +281,16 @@ TEST(TrendPlotRun, AnOverflowingControllerEndsThePlotWithNumbersOnly)
                 drawnFinite = drawnFinite && std::isfinite(segment.y[t]) && std::isfinite(segment.yLast[t]);
         EXPECT_TRUE(drawnFinite);
     }
+}
+
+TEST(TrendPlotRun, AStoppedPlotSaysWhenAndWhy)
+{
+    using enum TrendScanEnd;
+    EXPECT_EQ(StoppedPlotNote(Ran, 2.4, false), "");
+    EXPECT_EQ(StoppedPlotNote(OutputNotFinite, 2.4, false),
+              "Plot stopped at 0.04 minutes: the controller\routput left the range of numbers");
+    EXPECT_EQ(StoppedPlotNote(CriteriaNotFinite, 5400, true),
+              "Plot stopped at 1.5 hours: the criteria\rleft the range of numbers");
 }
 
 } // namespace

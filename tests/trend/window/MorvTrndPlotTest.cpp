@@ -116,6 +116,8 @@ TEST_F(MorvTrndPlotTest, WhilePlottingOnlyStopTheNoiseAndTfilStayUsable)
 
 TEST_F(MorvTrndPlotTest, RefusesWithTheFocusInTheBox)
 {
+    // Its squared run length left the numbers and the criterion box showed "-nan".
+    const std::string endTimeOf301Digits = "1" + std::string(300, '0');
     const struct {
         QLineEdit* MorvTrnd::*box;
         const char* text;
@@ -124,6 +126,9 @@ TEST_F(MorvTrndPlotTest, RefusesWithTheFocusInTheBox)
         {&MorvTrnd::txtTau, "0", "Lag cannot be zero."},
         {&MorvTrnd::txtKc, "maximum", "Kc must be defined"},
         {&MorvTrnd::txtEndTime, "", "End time must be after start"},
+        {&MorvTrnd::txtEndTime, endTimeOf301Digits.c_str(), "End time is too long to compute"},
+        {&MorvTrnd::txtEndTime, "1e308", "End time is too long to compute"},
+        {&MorvTrnd::txtPVupper, "1e308", "PV plot range is too wide to draw"},
     };
     trend->show();
     for (const auto& k : cases) {
@@ -252,18 +257,41 @@ TEST_F(MorvTrndPlotTest, ClosingTheMainWindowDuringAPlotEndsItWithoutNotes)
     EXPECT_FALSE(watched);
 }
 
-// A gain typed near the largest number overflows the controller within a few scans: the plot ends
-// there as if stopped, and the result boxes show numbers.
-TEST_F(MorvTrndPlotTest, AnOverflowingGainEndsThePlotWithNumbersInTheResults)
+// A gain or a noise typed near the largest number overflows the controller within a few scans, a
+// lesser noise the squared error: the plot ends there, says when and why, and the result boxes
+// show numbers.
+TEST_F(MorvTrndPlotTest, AnOverflowingPlotEndsSayingWhyWithNumbersInTheResults)
 {
+    // The noise goes on from earlier plots, so the scan at which it overflows varies.
+    const std::string output = "the controller\routput left the range of numbers";
+    const std::string criteria = "the criteria\rleft the range of numbers";
+    const struct {
+        MenuItem MorvTrnd::*criterion;
+        const char* Kc;
+        const char* noise;
+        std::string note;
+    } cases[] = {
+        {&MorvTrnd::ITAE, "1e308", "0", "Plot stopped at 0.04 minutes: " + output},
+        {&MorvTrnd::DecayRatio, "1e308", "0", "Plot stopped at 0.04 minutes: " + output},
+        {&MorvTrnd::ITAE, "2.5", "1e308", output},
+        {&MorvTrnd::ISE, "2.5", "1e200", criteria},
+    };
     trend->show();
-    for (MenuItem MorvTrnd::*criterion : {&MorvTrnd::ITAE, &MorvTrnd::DecayRatio}) {
-        (trend->*criterion).action()->trigger();
-        SCOPED_TRACE(trend->lblPenalty->text().toStdString());
-        Type(trend->txtKc, "1e308");
+    trend->optNoiseOn->click();
+    for (const auto& k : cases) {
+        (trend->*k.criterion).action()->trigger();
+        SCOPED_TRACE(trend->lblPenalty->text().toStdString() + " " + k.note);
+        Type(trend->txtKc, k.Kc);
+        Type(trend->txtNoiseStandardDeviation, k.noise);
         scripted.yields = 0;
+        scripted.dialogs->clear();
         trend->cmdPlot->click();
         EXPECT_LT(scripted.yields, 100);
+        ASSERT_FALSE(Messages().empty());
+        const std::string note = Messages().front();
+        EXPECT_TRUE(note.starts_with("Plot stopped at ") && note.ends_with(k.note)) << note;
+        EXPECT_EQ(scripted.dialogs->shown().front().title, "Morvex");
+        EXPECT_EQ(scripted.dialogs->shown().front().icon, MessageIcon::Information);
         for (const QLineEdit* box : {trend->txtPenalty, trend->txtPVovershoot, trend->txtMVovershoot}) {
             bool number = true;
             box->text().toDouble(&number);
