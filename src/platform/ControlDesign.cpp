@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace morvex::design {
 
@@ -53,6 +56,19 @@ void FitBefore(QLabel* label, const QWidget* box)
         return;
     const int left = right - text;
     label->setGeometry(left, label->y(), right - left, label->height());
+}
+
+int WidthShowing(const QLineEdit* box, const QString& text)
+{
+    // A line edit keeps 2 pixels beside its text on each side and scrolls once the text and the
+    // 1-pixel cursor after it need more than what lies inside its frame and margins.
+    constexpr int TextMargin = 2;
+    constexpr int Cursor = 1;
+    const QFontMetrics metrics = box->fontMetrics();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    return metrics.horizontalAdvance(text) + Cursor + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing()) + 2 * (TextMargin + frame) + margins.left() + margins.right();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,

@@ -16,9 +16,19 @@ double ScanWeight(const TrendPlot& plot)
     return plot.ModelStep;
 }
 
-std::string OvershootText(double value, bool shown)
+std::optional<std::string> OvershootText(double value, bool shown)
 {
-    return shown ? GeneralText(SigFig3(value)) : "0";
+    if (!shown)
+        return "0";
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return GeneralText(SigFig3(value));
+}
+
+bool AllFinite(const TrendCriteriaValues& c)
+{
+    return std::isfinite(c.IAE) && std::isfinite(c.ISE) && std::isfinite(c.ITAE) && std::isfinite(c.ITSE) &&
+           std::isfinite(c.SettlingTime) && std::isfinite(c.DecayRatio);
 }
 
 } // namespace
@@ -53,13 +63,13 @@ void TrackDecay(TrendPlot& plot, double PV)
     }
 }
 
-void AddScanCriteria(std::int32_t i, const TrendPlot& plot, TrendRunState& s, double settlingPercentage)
+bool AddScanCriteria(std::int32_t i, const TrendPlot& plot, TrendRunState& s, double settlingPercentage)
 {
     const double e = s.ControlError / 100;
     const double t = s.SimTime;
     const double T = plot.PlotLength;
     const double dt = ScanWeight(plot);
-    TrendCriteriaValues& c = s.TrendCriteria;
+    TrendCriteriaValues c = s.TrendCriteria;
     c.IAE += 100 * dt * std::abs(e) / T;
     c.ISE += 100 * dt * e * e / T;
     c.ITAE += 100 * t * dt * std::abs(e) / ((dt + T) * 0.5 * T);
@@ -68,6 +78,10 @@ void AddScanCriteria(std::int32_t i, const TrendPlot& plot, TrendRunState& s, do
         c.SettlingTime = s.ScanInterval * i / 60;
     if (plot.FirstPeak != 100)
         c.DecayRatio = 100 * (plot.SecondPeak - 100) / (plot.FirstPeak - 100);
+    if (!AllFinite(c))
+        return false;
+    s.TrendCriteria = c;
+    return true;
 }
 
 double CriterionValue(const TrendCriteriaValues& c, TuningCriterion criterion)
@@ -89,6 +103,14 @@ double CriterionValue(const TrendCriteriaValues& c, TuningCriterion criterion)
     return 0;
 }
 
+std::optional<std::string> CriterionText(const TrendCriteriaValues& criteria, TuningCriterion criterion)
+{
+    const double value = CriterionValue(criteria, criterion);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return GeneralText(SigFig2(value));
+}
+
 // Overshoots in percent of the steady-state change; G, the offset without integral action, sets
 // the final value. G = 100 (no loop gain) has no steady-state change to measure against.
 TrendResultTexts ResultTexts(const TrendPlot& plot, const TrendRunState& s, std::optional<TuningCriterion> criterion,
@@ -96,7 +118,7 @@ TrendResultTexts ResultTexts(const TrendPlot& plot, const TrendRunState& s, std:
 {
     TrendResultTexts texts;
     if (criterion)
-        texts.penalty = GeneralText(SigFig2(CriterionValue(s.TrendCriteria, *criterion)));
+        texts.penalty = CriterionText(s.TrendCriteria, *criterion);
     const double G = plot.POnlyOffset;
     const bool changeSP = disturbance == DisturbanceType::ChangeSP;
     if (process == ProcessType::SelfRegulating) {

@@ -15,14 +15,19 @@ namespace morvex {
 void TrackDecay(TrendPlot& plot, double PV);
 
 // After the sub-steps of scan i: the four integral criteria, the settling time against the band
-// of 100 - settlingPercentage, and the decay ratio.
-void AddScanCriteria(std::int32_t i, const TrendPlot& plot, TrendRunState& s, double settlingPercentage);
+// of 100 - settlingPercentage, and the decay ratio. False, with the criteria as they were, when
+// one of them would no longer be a number (an error or a run too large to weigh).
+bool AddScanCriteria(std::int32_t i, const TrendPlot& plot, TrendRunState& s, double settlingPercentage);
 
 // The value of a Criterion item; QuarterDecay stands for the trend window's DecayRatio item.
 double CriterionValue(const TrendCriteriaValues& criteria, TuningCriterion criterion);
 
+// The text of txtPenalty for a Criterion item: its value to two figures; none for a value that is
+// not a number, which leaves the box as it is.
+std::optional<std::string> CriterionText(const TrendCriteriaValues& criteria, TuningCriterion criterion);
+
 // The texts of txtPenalty, txtPVovershoot and txtMVovershoot after a scan; no value leaves the
-// box as it is (empty from the plot's start).
+// box as it is (empty from the plot's start), and so does a value that is not a number.
 struct TrendResultTexts {
     std::optional<std::string> penalty;
     std::optional<std::string> PVovershoot;

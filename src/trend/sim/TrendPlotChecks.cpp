@@ -1,10 +1,35 @@
 #include "trend/sim/TrendPlotInputs.h"
 
 #include "trend/sim/PlotRangeChecks.h"
+#include "trend/sim/TrendTraces.h"
 
+#include <cmath>
 #include <utility>
 
 namespace morvex {
+
+namespace {
+
+// The time-weighted criteria multiply two times of the run (in seconds) and scale them by 100:
+// beyond that no criterion of the run is a number.
+bool RunComputable(const TrendPlotInputs& in)
+{
+    const double T = in.EndTime * 60 * (in.endTimeInHours ? 60 : 1);
+    return std::isfinite(100 * T * T);
+}
+
+// Every value of the range must have a place in the picture: its distance from the lower end,
+// scaled to the picture's height, must be a number.
+std::optional<TrendPlotRefusal> DrawingRefusal(double lower, double upper, TrendPlotBox lowerBox,
+                                               TrendPlotBox upperBox, const char* message)
+{
+    if (std::isfinite(TrendBandHeight * (upper - lower)))
+        return std::nullopt;
+    // The end farther from 0 is the one to bring in.
+    return TrendPlotRefusal{std::abs(lower) > std::abs(upper) ? lowerBox : upperBox, message};
+}
+
+} // namespace
 
 std::optional<TrendPlotRefusal> CheckTrendPlot(const TrendPlotInputs& in)
 {
@@ -32,7 +57,12 @@ std::optional<TrendPlotRefusal> CheckTrendPlot(const TrendPlotInputs& in)
     for (const auto& [box, refusal] : orders)
         if (refusal)
             return TrendPlotRefusal{box, std::string(*refusal)};
-    return std::nullopt;
+    if (!RunComputable(in))
+        return TrendPlotRefusal{txtEndTime, "End time is too long to compute"};
+    if (auto refusal =
+            DrawingRefusal(in.PVlower, in.PVupper, txtPVlower, txtPVupper, "PV plot range is too wide to draw"))
+        return refusal;
+    return DrawingRefusal(in.MVlower, in.MVupper, txtMVlower, txtMVupper, "MV plot range is too wide to draw");
 }
 
 } // namespace morvex

@@ -39,7 +39,7 @@ struct TrendLiveInputs {
 };
 
 // The box a refused plot puts the focus into.
-enum class TrendPlotBox { txtTau, txtTs, txtKc, txtTi, txtEndTime, txtPVupper, txtMVupper };
+enum class TrendPlotBox { txtTau, txtTs, txtKc, txtTi, txtEndTime, txtPVupper, txtPVlower, txtMVupper, txtMVlower };
 
 struct TrendPlotRefusal {
     TrendPlotBox box;

@@ -48,12 +48,17 @@ void SetControllerTimes(const TrendPlotInputs& in, double Kc, TrendRunState& s)
 void SetTiming(const TrendPlotInputs& in, TrendPlot& plot, TrendRunState& s)
 {
     const double lineSteps = s.HistoryLength - 2;
+    const double runBound = s.BaseSubSteps * plot.PlotLength / lineSteps;
     s.ScanInterval = in.Ts;
     s.ScanInterval = std::max(s.ScanInterval, 0.01 * 60 * in.Tau);
-    s.ScanInterval = std::max(s.ScanInterval, s.BaseSubSteps * plot.PlotLength / lineSteps);
+    s.ScanInterval = std::max(s.ScanInterval, runBound);
 
     const double ratio = s.ScanInterval / plot.PlotLength;
-    const std::int32_t cap = ClampedInt(ratio * lineSteps, 1, s.HistoryLength - 2);
+    std::int32_t cap = ClampedInt(ratio * lineSteps, 1, s.HistoryLength - 2);
+    // A scan interval set by the run bound leaves room for exactly the base sub-steps; the round
+    // trip through the ratio can land a hair below and would truncate to one fewer.
+    if (s.ScanInterval == runBound)
+        cap = std::max(cap, s.BaseSubSteps);
     plot.SubSteps = s.BaseSubSteps;
     plot.SubSteps = std::max(plot.SubSteps, ClampedInt(200 * ratio, 0, s.HistoryLength - 2));
     plot.SubSteps = std::min(plot.SubSteps, cap);

@@ -17,6 +17,9 @@ std::string TrendValueText(double y, double lower, double upper);
 // Top of txtValue beside the pointer; the offset is that of the picture (PV 1200, MV 3840).
 double TrendValueTop(double y, double offset);
 
+// The width of txtTrendTime as designed, in twips: room for a time below 100 hours.
+inline constexpr int TrendTimeBoxWidth = 1215;
+
 inline constexpr double PVReadoutOffset = 1200;
 inline constexpr double MVReadoutOffset = 3840;
 

@@ -77,14 +77,14 @@ void KeepExtremes(TrendPlot& plot, const TrendRunState& s, const TrendLiveInputs
 
 } // namespace
 
-bool RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
+TrendScanEnd RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
                   UniformGenerator& noise, TraceSink& sink)
 {
     TrackDecay(plot, s.TrendPV);
     CallTrendEmulation(live.system, s, live.algorithm);
     // Past this point no limit holds an undefined input, and every criterion would become one.
     if (!std::isfinite(s.ControllerOutput) || !std::isfinite(s.ControlError))
-        return false;
+        return TrendScanEnd::OutputNotFinite;
     MoveProcessInput(plot, s, live);
     ShiftLastValues(plot, s);
 
@@ -103,8 +103,9 @@ bool RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const Trend
     }
     sink.endScan();
 
-    AddScanCriteria(i, plot, s, live.settlingPercentage);
-    return true;
+    if (!AddScanCriteria(i, plot, s, live.settlingPercentage))
+        return TrendScanEnd::CriteriaNotFinite;
+    return TrendScanEnd::Ran;
 }
 
 } // namespace morvex

@@ -4,6 +4,7 @@
 #include "trend/sim/TrendNoise.h"
 #include "trend/sim/TrendPlot.h"
 #include "trend/sim/TrendPlotInputs.h"
+#include "trend/sim/TrendPlotStop.h"
 #include "trend/sim/TrendRunState.h"
 #include "trend/sim/TrendTraces.h"
 
@@ -17,10 +18,11 @@ namespace morvex {
 TrendPlot SetUpTrendPlot(const TrendPlotInputs& in, const TrendLiveInputs& live, TrendRunState& s);
 
 // Scan number i (from 1): decay tracking, the controller, the process input within the MV range,
-// SubSteps model sub-steps with their trace segments, then the criteria of the scan. False, with
-// nothing moved or drawn, once the controller's output or error is no longer a finite number (a
-// gain, noise or time near the largest number): the plot ends there.
-bool RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
+// SubSteps model sub-steps with their trace segments, then the criteria of the scan. Anything but
+// Ran ends the plot there: OutputNotFinite, with nothing moved or drawn, once the controller's
+// output or error is no longer a finite number (a gain, noise or time near the largest number);
+// CriteriaNotFinite, after the scan's sub-steps, with the criteria of the scans before.
+TrendScanEnd RunTrendScan(std::int32_t i, TrendPlot& plot, TrendRunState& s, const TrendLiveInputs& live,
                   UniformGenerator& noise, TraceSink& sink);
 
 } // namespace morvex

@@ -238,7 +238,8 @@ private:
     std::array<std::optional<morvex::ColourCode>, morvex::TrendTraceCount> ShownColours() const;
     // Disables what a running plot must not change, or enables it again.
     void setPlotting(bool plotting);
-    void endPlot(const morvex::TrendRunState& s);
+    // Shows the note of a plot that stopped early (none when empty) and the saturation notes.
+    void endPlot(const morvex::TrendRunState& s, const std::string& stoppedNote);
     void attachPictureHandlers();
     void showReadout(double X, double Y, const QLineEdit* upper, const QLineEdit* lower, double offset);
 

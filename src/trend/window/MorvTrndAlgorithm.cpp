@@ -3,9 +3,9 @@
 // last plot. The System presets force settings through the Algorithm items.
 #include "trend/window/MorvTrnd.h"
 
-#include "display/General.h"
-#include "display/NumberText.h"
+#include "mainwindow/BoxValues.h"
 #include "mainwindow/Morv.h"
+#include "trend/sim/TrendCriteria.h"
 #include "trend/window/MorvTrndItemGroups.h"
 #include "trend/window/PenaltyCaptions.h"
 #include "trend/window/TrendBoxes.h"
@@ -88,23 +88,13 @@ void MorvTrnd::ChangeLoad_Click()
     SetOvershootInUse(txtPVovershoot, false);
 }
 
-namespace {
-
-// Indexed by TuningCriterion.
-constexpr std::array<double TrendCriteriaValues::*, 6> CriterionValues{
-    &TrendCriteriaValues::IAE,  &TrendCriteriaValues::ISE,          &TrendCriteriaValues::ITAE,
-    &TrendCriteriaValues::ITSE, &TrendCriteriaValues::SettlingTime, &TrendCriteriaValues::DecayRatio,
-};
-
-} // namespace
-
 // Shows the value the last plot left for the criterion (0 before any plot); nothing is recomputed.
 void MorvTrnd::ShowCriterion(TuningCriterion criterion)
 {
     const auto index = static_cast<std::size_t>(criterion);
     CheckOnly(*this, TrendCriterionItems, criterion);
     lblPenalty->setText(QString::fromLatin1(PenaltyCaptions[index]));
-    txtPenalty->setText(QString::fromStdString(GeneralText(SigFig2(RunState.TrendCriteria.*CriterionValues[index]))));
+    SetTextIf(txtPenalty, CriterionText(RunState.TrendCriteria, criterion));
 }
 
 void MorvTrnd::IAE_Click()

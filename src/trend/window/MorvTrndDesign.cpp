@@ -7,6 +7,7 @@
 #include "platform/DesignFont.h"
 #include "platform/TwipCanvas.h"
 #include "platform/Twips.h"
+#include "trend/sim/TrendReadout.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ const BoxDesign<MorvTrnd> boxDesigns[] = {
      "manipulated variable overshoot (% of steady state change)"},
     {&MorvTrnd::txtPVovershoot, "txtPVovershoot", 300, 8160, 1095, "", Disabled,
      "process variable overshoot (% of steady state change)"},
-    {&MorvTrnd::txtTrendTime, "txtTrendTime", 6240, 2520, 1215, "", Hidden | WhiteBack | PlainFont, nullptr},
+    {&MorvTrnd::txtTrendTime, "txtTrendTime", 6240, 2520, TrendTimeBoxWidth, "", Hidden | WhiteBack | PlainFont, nullptr},
     {&MorvTrnd::txtValue, "txtValue", 1440, 120, 735, "", Hidden | WhiteBack | PlainFont, nullptr},
 };
 

@@ -117,8 +117,12 @@ QLineEdit* MorvTrnd::PlotBox(TrendPlotBox box) const
         return txtEndTime;
     case TrendPlotBox::txtPVupper:
         return txtPVupper;
+    case TrendPlotBox::txtPVlower:
+        return txtPVlower;
     case TrendPlotBox::txtMVupper:
         return txtMVupper;
+    case TrendPlotBox::txtMVlower:
+        return txtMVlower;
     }
     return txtKc;
 }
@@ -149,13 +153,15 @@ void MorvTrnd::cmdPlot_Click()
     const auto guard = main_.LoadedWindows.enterLoop(QString::fromLatin1(WindowName));
     Platform& platform = main_.platform();
     TrendCanvasSink sink(*picPV, *picMV);
+    TrendScanEnd end = TrendScanEnd::Ran;
     for (std::int32_t i = 1; i <= plot.ScanCount; ++i) {
         platform.yield();
         if (Tag == QLatin1String("Stop") || platform.app->isEnding())
             break;
         live = LiveInputs();
         sink.setColours(ShownColours());
-        if (!RunTrendScan(i, plot, s, live, TrendNoiseGenerator(), sink))
+        end = RunTrendScan(i, plot, s, live, TrendNoiseGenerator(), sink);
+        if (end != TrendScanEnd::Ran)
             break;
         const TrendResultTexts texts =
             ResultTexts(plot, s, CheckedOf<TuningCriterion>(*this, TrendCriterionItems), live.process, live.disturbance);
@@ -163,7 +169,7 @@ void MorvTrnd::cmdPlot_Click()
         SetTextIf(txtPVovershoot, texts.PVovershoot);
         SetTextIf(txtMVovershoot, texts.MVovershoot);
     }
-    endPlot(s);
+    endPlot(s, StoppedPlotNote(end, s.SimTime, in.endTimeInHours));
 }
 
 std::array<std::optional<ColourCode>, TrendTraceCount> MorvTrnd::ShownColours() const
@@ -186,11 +192,14 @@ void MorvTrnd::setPlotting(bool plotting)
     cmdStop->setEnabled(plotting);
 }
 
-void MorvTrnd::endPlot(const TrendRunState& s)
+void MorvTrnd::endPlot(const TrendRunState& s, const std::string& stoppedNote)
 {
     // No notes while the program ends under the plot.
     Platform& platform = main_.platform();
     if (!platform.app->isEnding()) {
+        if (!stoppedNote.empty())
+            platform.dialogs->inform(QStringLiteral("Morvex"), QString::fromStdString(stoppedNote),
+                                     MessageIcon::Information);
         if (s.MVClipped)
             platform.dialogs->inform(QStringLiteral("Morvex"), QStringLiteral("MV saturated, expand\rrange for full response"),
                                      MessageIcon::Information);

@@ -3,6 +3,7 @@
 #include "trend/window/MorvTrnd.h"
 
 #include "mainwindow/BoxValues.h"
+#include "platform/ControlDesign.h"
 #include "platform/EventHook.h"
 #include "platform/Twips.h"
 #include "platform/TwipCanvas.h"
@@ -12,9 +13,24 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace morvex;
+
+namespace {
+
+// A long run needs more digits than the designed width holds: the box then grows to the right of
+// where it follows the pointer, moving left only as far as keeps it inside the window.
+void ShowTime(QLineEdit* box, int left, const QString& text)
+{
+    const int width = std::max(tw(TrendTimeBoxWidth), design::WidthShowing(box, text));
+    const int inside = std::min(left, box->parentWidget()->width() - width);
+    box->setGeometry(std::max(inside, 0), box->y(), width, box->height());
+    box->setText(text);
+}
+
+} // namespace
 
 void MorvTrnd::picPV_MouseMove(int /*Button*/, int /*Shift*/, float X, float Y)
 {
@@ -31,9 +47,9 @@ void MorvTrnd::showReadout(double X, double Y, const QLineEdit* upper, const QLi
     setCursor(Qt::CrossCursor);
     txtTrendTime->show();
     txtValue->show();
-    txtTrendTime->move(tw(static_cast<int>(std::lround(TrendTimeLeft(X)))), txtTrendTime->y());
-    txtTrendTime->setText(QString::fromStdString(TrendTimeText(X, ValueOf(txtStartTime), ValueOf(txtEndTime),
-                                                               lblTrendScale->text() == QLatin1String("hours"))));
+    ShowTime(txtTrendTime, tw(static_cast<int>(std::lround(TrendTimeLeft(X)))),
+             QString::fromStdString(TrendTimeText(X, ValueOf(txtStartTime), ValueOf(txtEndTime),
+                                                  lblTrendScale->text() == QLatin1String("hours"))));
     txtValue->setText(QString::fromStdString(TrendValueText(Y, ValueOf(lower), ValueOf(upper))));
     txtValue->move(txtValue->x(), tw(static_cast<int>(std::lround(TrendValueTop(Y, offset)))));
 }

@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace morvex {
 namespace {
+
+// Ten minutes of 6-second scans, each of six 1-second sub-steps.
+void RunTenMinutes(TrendPlot& plot, TrendRunState& s)
+{
+    plot.PlotLength = 600;
+    plot.ModelStep = 1;
+    s.ScanInterval = 6;
+}
 
 TEST(TrendCriteria, DecayRatioOfTheFirstTwoPeaks)
 {
     TrendPlot plot;
     TrendRunState s;
+    RunTenMinutes(plot, s);
     for (double PV : {50.0, 140.0, 120.0, 90.0, 95.0, 110.0, 105.0, 130.0}) {
         TrackDecay(plot, PV);
         AddScanCriteria(1, plot, s, 98);
@@ -25,6 +36,7 @@ TEST(TrendCriteria, DecayRatioKeepsItsValueWhileTheFirstPeakIsExactly100)
     TrendPlot plot;
     plot.FirstPeak = 100;
     TrendRunState s;
+    RunTenMinutes(plot, s);
     s.TrendCriteria.DecayRatio = 7;
     AddScanCriteria(1, plot, s, 98);
     EXPECT_DOUBLE_EQ(s.TrendCriteria.DecayRatio, 7);
@@ -33,10 +45,8 @@ TEST(TrendCriteria, DecayRatioKeepsItsValueWhileTheFirstPeakIsExactly100)
 TEST(TrendCriteria, SettlingTimeIsTheEndOfTheLastScanOutsideTheBand)
 {
     TrendPlot plot;
-    plot.PlotLength = 600;
-    plot.ModelStep = 1;
     TrendRunState s;
-    s.ScanInterval = 6;
+    RunTenMinutes(plot, s);
     s.TrendSP = 100;
     s.TrendPV = 98;
     AddScanCriteria(10, plot, s, 98);
@@ -89,6 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
                     OvershootCase{"IntegratingLoadTwoPercent", Integrating, ChangeLoad, 0, 100, -2.04, -2,
                                   std::nullopt, "2"}),
     [](const testing::TestParamInfo<OvershootCase>& info) { return info.param.name; });
+
+// An error so large that its square leaves the numbers ends the plot on the criteria of the scans
+// before; no box is given a text for a value that is not a number.
+TEST(TrendCriteria, ValuesBeyondTheNumbersAreNeitherKeptNorShown)
+{
+    TrendPlot plot;
+    TrendRunState s;
+    RunTenMinutes(plot, s);
+    s.TrendCriteria = {1, 2, 3, 4, 5, 6};
+    s.ControlError = 1e200;
+    EXPECT_FALSE(AddScanCriteria(1, plot, s, 98));
+    EXPECT_EQ(s.TrendCriteria.IAE, 1);
+    EXPECT_EQ(s.TrendCriteria.ISE, 2);
+    EXPECT_EQ(s.TrendCriteria.SettlingTime, 5);
+
+    s.TrendCriteria.ISE = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(CriterionText(s.TrendCriteria, TuningCriterion::ISE).has_value());
+    // An integrating load of almost nothing: the input's overshoot is beyond the numbers.
+    plot.LoadStep = -1e-307;
+    plot.InputExtreme = 5;
+    EXPECT_FALSE(ResultTexts(plot, s, std::nullopt, Integrating, ChangeLoad).MVovershoot.has_value());
+}
 
 TEST(TrendCriteria, ShownCriterionIsRoundedToTwoFigures)
 {

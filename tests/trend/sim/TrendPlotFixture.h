@@ -65,14 +65,14 @@ struct TrendPlotRun {
     std::unique_ptr<TrendRunState> state = std::make_unique<TrendRunState>();
     TrendPlot plot;
     RecordingSink sink;
+    TrendScanEnd end = TrendScanEnd::Ran; // why the run ended before its last scan
 
     // Runs every scan; returns the run for its state, plot and segments.
     void run(const TrendPlotCase& c, UniformGenerator noise = {})
     {
         plot = SetUpTrendPlot(c.in, c.live, *state);
-        for (std::int32_t i = 1; i <= plot.ScanCount; ++i)
-            if (!RunTrendScan(i, plot, *state, c.live, noise, sink))
-                break;
+        for (std::int32_t i = 1; i <= plot.ScanCount && end == TrendScanEnd::Ran; ++i)
+            end = RunTrendScan(i, plot, *state, c.live, noise, sink);
     }
 };
 

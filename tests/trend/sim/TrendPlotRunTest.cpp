@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace morvex {
 namespace {
@@ -95,6 +96,35 @@ TEST(TrendPlotRun, ConstantErrorGivesIAEOfOneOverSubSteps)
     EXPECT_NEAR(r.state->TrendCriteria.IAE, 100.0 / 5, 1e-9);
     EXPECT_NEAR(r.state->TrendCriteria.ISE, 100.0 / 5, 1e-9);
     EXPECT_DOUBLE_EQ(r.state->TrendCriteria.SettlingTime, 10);
+}
+
+// At 2.24 minutes the run bound sets a scan interval whose cap on the sub-steps comes out a hair
+// below 5; the neighbouring end times give 5, and the criteria, weighted by the sub-step, must not
+// jump by a quarter on the last digit.
+TEST(TrendPlotRun, ARunBoundScanKeepsFiveSubSteps)
+{
+    TrendPlotCase c;
+    c.setProcess(ProcessType::Integrating);
+    c.setDisturbance(DisturbanceType::ChangeLoad);
+    c.setActions(PI);
+    c.in.Tau = 0;
+    c.in.Theta = 0.1;
+    c.in.Ts = 0;
+    c.in.Kc = 0.213;
+    c.in.Ti = 12;
+    c.in.Td = 0;
+    std::vector<double> IAE;
+    for (double endTime : {2.23, 2.24, 2.25}) {
+        SCOPED_TRACE(endTime);
+        c.in.EndTime = endTime;
+        TrendPlotRun r;
+        r.run(c);
+        EXPECT_EQ(r.plot.SubSteps, 5);
+        EXPECT_LE(static_cast<double>(r.plot.SubSteps) * r.plot.ScanCount, 83998);
+        IAE.push_back(r.state->TrendCriteria.IAE);
+    }
+    EXPECT_NEAR(IAE[1], IAE[0], 0.01 * IAE[0]);
+    EXPECT_NEAR(IAE[2], IAE[1], 0.01 * IAE[1]);
 }
 
 TEST(TrendPlotRun, RangesBoundTheProcessInputAndValue)
@@ -201,28 +231,36 @@ TEST(TrendPlotRun, EmulationAndProcessAreLookedUpAnewAtEveryScan)
     EXPECT_DOUBLE_EQ(r.state->DPart, 0);
 }
 
-// A gain, a time or a noise near the largest number overflows the controller. The plot ends at
-// the scan where it does, with every criterion, input and drawn point still a number.
+// A gain, a time or a noise near the largest number overflows the controller, a lesser noise the
+// squared error of the criteria. The plot ends at the scan where it does, says why, and leaves
+// every criterion, input and drawn point a number.
 TEST(TrendPlotRun, AnOverflowingControllerEndsThePlotWithNumbersOnly)
 {
+    using enum TrendScanEnd;
     const struct {
         const char* name;
         void (*change)(TrendPlotCase&);
+        TrendScanEnd end;
     } cases[] = {
-        {"Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; }},
-        {"Kp", [](TrendPlotCase& c) { c.in.Kp = -1e308; }},
-        {"Td", [](TrendPlotCase& c) { c.in.Td = 1e308; }},
-        {"Ti", [](TrendPlotCase& c) { c.in.Ti = 1e-308; }},
-        {"series Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; c.live.algorithm.type = Interactive; }},
+        {"Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; }, OutputNotFinite},
+        {"Kp", [](TrendPlotCase& c) { c.in.Kp = -1e308; }, OutputNotFinite},
+        {"Td", [](TrendPlotCase& c) { c.in.Td = 1e308; }, OutputNotFinite},
+        {"Ti", [](TrendPlotCase& c) { c.in.Ti = 1e-308; }, OutputNotFinite},
+        {"series Kc", [](TrendPlotCase& c) { c.in.Kc = 1e308; c.live.algorithm.type = Interactive; },
+         OutputNotFinite},
         {"P only Kc on a load", [](TrendPlotCase& c) {
              c.in.Kc = 1e308;
              c.setActions(Ponly);
              c.setDisturbance(DisturbanceType::ChangeLoad);
-         }},
+         }, OutputNotFinite},
         {"noise", [](TrendPlotCase& c) {
              c.live.noiseOn = true;
              c.live.noiseStandardDeviation = 1e308;
-         }},
+         }, OutputNotFinite},
+        {"noise squared", [](TrendPlotCase& c) {
+             c.live.noiseOn = true;
+             c.live.noiseStandardDeviation = 1e200;
+         }, CriteriaNotFinite},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -230,6 +268,7 @@ TEST(TrendPlotRun, AnOverflowingControllerEndsThePlotWithNumbersOnly)
         k.change(c);
         TrendPlotRun r;
         r.run(c);
+        EXPECT_EQ(r.end, k.end);
         EXPECT_LT(r.sink.scans, r.plot.ScanCount);
         const TrendCriteriaValues& criteria = r.state->TrendCriteria;
         for (double value : {criteria.IAE, criteria.ISE, criteria.ITAE, criteria.ITSE, criteria.SettlingTime,
@@ -242,6 +281,16 @@ TEST(TrendPlotRun, AnOverflowingControllerEndsThePlotWithNumbersOnly)
                 drawnFinite = drawnFinite && std::isfinite(segment.y[t]) && std::isfinite(segment.yLast[t]);
         EXPECT_TRUE(drawnFinite);
     }
+}
+
+TEST(TrendPlotRun, AStoppedPlotSaysWhenAndWhy)
+{
+    using enum TrendScanEnd;
+    EXPECT_EQ(StoppedPlotNote(Ran, 2.4, false), "");
+    EXPECT_EQ(StoppedPlotNote(OutputNotFinite, 2.4, false),
+              "Plot stopped at 0.04 minutes: the controller\routput left the range of numbers");
+    EXPECT_EQ(StoppedPlotNote(CriteriaNotFinite, 5400, true),
+              "Plot stopped at 1.5 hours: the criteria\rleft the range of numbers");
 }
 
 } // namespace

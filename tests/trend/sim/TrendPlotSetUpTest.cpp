@@ -257,7 +257,30 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EqualPVRange", [](TrendPlotCase& c) { c.in.PVlower = c.in.PVupper; }, TrendPlotBox::txtPVupper,
                   "PV upper plot limit must be greater than lower limit"},
         CheckCase{"InvertedMVRange", [](TrendPlotCase& c) { c.in.MVlower = 250; }, TrendPlotBox::txtMVupper,
-                  "MV lower plot limit must be less than upper limit"}),
+                  "MV lower plot limit must be less than upper limit"},
+        // A run whose time-weighted criteria, or a range whose picture, leave the numbers.
+        CheckCase{"EndTimeBeyondTheCriteria", [](TrendPlotCase& c) { c.in.EndTime = 1e300; },
+                  TrendPlotBox::txtEndTime, "End time is too long to compute"},
+        CheckCase{"EndTimeBeyondTheSeconds",
+                  [](TrendPlotCase& c) {
+                      c.in.EndTime = 1e307;
+                      c.in.endTimeInHours = true;
+                  },
+                  TrendPlotBox::txtEndTime, "End time is too long to compute"},
+        CheckCase{"LongestComputableEndTime", [](TrendPlotCase& c) { c.in.EndTime = 1e150; }, std::nullopt, ""},
+        CheckCase{"PVUpperBeyondTheDrawing", [](TrendPlotCase& c) { c.in.PVupper = 1e308; }, TrendPlotBox::txtPVupper,
+                  "PV plot range is too wide to draw"},
+        CheckCase{"PVLowerBeyondTheDrawing", [](TrendPlotCase& c) { c.in.PVlower = -1e306; },
+                  TrendPlotBox::txtPVlower, "PV plot range is too wide to draw"},
+        CheckCase{"WideButDrawablePVRange", [](TrendPlotCase& c) { c.in.PVupper = 1e300; }, std::nullopt, ""},
+        CheckCase{"MVRangeBeyondTheDrawing",
+                  [](TrendPlotCase& c) {
+                      c.in.MVlower = -1e308;
+                      c.in.MVupper = 1e308;
+                  },
+                  TrendPlotBox::txtMVupper, "MV plot range is too wide to draw"},
+        CheckCase{"MVLowerBeyondTheDrawing", [](TrendPlotCase& c) { c.in.MVlower = -1e308; },
+                  TrendPlotBox::txtMVlower, "MV plot range is too wide to draw"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyle>
 
 using namespace morvex;
 
@@ -115,6 +116,8 @@ TEST_F(MorvTrndPlotTest, WhilePlottingOnlyStopTheNoiseAndTfilStayUsable)
 
 TEST_F(MorvTrndPlotTest, RefusesWithTheFocusInTheBox)
 {
+    // Its squared run length left the numbers and the criterion box showed "-nan".
+    const std::string endTimeOf301Digits = "1" + std::string(300, '0');
     const struct {
         QLineEdit* MorvTrnd::*box;
         const char* text;
@@ -123,6 +126,9 @@ TEST_F(MorvTrndPlotTest, RefusesWithTheFocusInTheBox)
         {&MorvTrnd::txtTau, "0", "Lag cannot be zero."},
         {&MorvTrnd::txtKc, "maximum", "Kc must be defined"},
         {&MorvTrnd::txtEndTime, "", "End time must be after start"},
+        {&MorvTrnd::txtEndTime, endTimeOf301Digits.c_str(), "End time is too long to compute"},
+        {&MorvTrnd::txtEndTime, "1e308", "End time is too long to compute"},
+        {&MorvTrnd::txtPVupper, "1e308", "PV plot range is too wide to draw"},
     };
     trend->show();
     for (const auto& k : cases) {
@@ -184,6 +190,55 @@ TEST_F(MorvTrndPlotTest, PointerOverAPictureReadsTheTimeAndTheAxisValue)
     EXPECT_TRUE(trend->txtTrendTime->isHidden());
 }
 
+// A run of more than 99 hours needs more room than the time box has by design; every digit must
+// show, from the first, whatever the pointer's place.
+TEST_F(MorvTrndPlotTest, TheTimeReadoutShowsEveryDigitOfALongRun)
+{
+    trend->hide(); // "Copy to trend" proposes the end time only to a window not showing
+    Tune("1", "10", "240");
+    ASSERT_EQ(CopyToTrend(), trend);
+    ASSERT_EQ(Text(trend->txtEndTime), "117.8");
+    ASSERT_EQ(trend->lblTrendScale->text(), "hours");
+    trend->show();
+    const struct {
+        int x;
+        const char* endTime;
+        const char* shown;
+    } cases[] = {
+        {6675, "117.8", " 109h : 12m : 37s"},
+        {7200, "1234567890123", " 1234567890123h : 0m : 0s"},
+        {7200, "1234567890123456789", " 1.23456789012346E+18h : 0m : 0s"},
+    };
+    QLineEdit* box = trend->txtTrendTime;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.shown);
+        Type(trend->txtEndTime, k.endTime);
+        MovePointer(trend->picPV, k.x, 1320);
+        ASSERT_EQ(Text(box), k.shown);
+        const int text = box->fontMetrics().horizontalAdvance(box->text());
+        // The box's own frame and the margin a line edit keeps on each side of its text.
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        EXPECT_LE(text + 1, box->contentsRect().width() - 2 * frame - 4);
+        // Unscrolled: the first character at the left edge of the box, the last at its right. A
+        // line edit scrolls when it paints.
+        box->grab();
+        const int middle = box->height() / 2;
+        EXPECT_EQ(box->cursorPositionAt(QPoint(frame + 1, middle)), 0);
+        EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - frame - 1, middle)), box->text().size());
+        EXPECT_GE(box->x(), 0);
+        EXPECT_LE(box->geometry().right(), box->parentWidget()->width());
+    }
+    Type(trend->txtEndTime, "117.8");
+    MovePointer(trend->picPV, 6675, 1320);
+    EXPECT_EQ(box->x(), tw(6856)) << "the box still follows the pointer";
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-readout-109h.png")));
+    const int longTime = box->width();
+    MovePointer(trend->picPV, 0, 1320);
+    EXPECT_EQ(Text(box), " 0h : 0m : 0s");
+    EXPECT_LT(box->width(), longTime) << "a shorter time narrows the box again";
+    EXPECT_GE(box->width(), tw(1215)) << "never below the design";
+}
+
 TEST_F(MorvTrndPlotTest, ClosingTheMainWindowDuringAPlotEndsItWithoutNotes)
 {
     Type(trend->txtMVupper, "110");
@@ -202,18 +257,41 @@ TEST_F(MorvTrndPlotTest, ClosingTheMainWindowDuringAPlotEndsItWithoutNotes)
     EXPECT_FALSE(watched);
 }
 
-// A gain typed near the largest number overflows the controller within a few scans: the plot ends
-// there as if stopped, and the result boxes show numbers.
-TEST_F(MorvTrndPlotTest, AnOverflowingGainEndsThePlotWithNumbersInTheResults)
+// A gain or a noise typed near the largest number overflows the controller within a few scans, a
+// lesser noise the squared error: the plot ends there, says when and why, and the result boxes
+// show numbers.
+TEST_F(MorvTrndPlotTest, AnOverflowingPlotEndsSayingWhyWithNumbersInTheResults)
 {
+    // The noise goes on from earlier plots, so the scan at which it overflows varies.
+    const std::string output = "the controller\routput left the range of numbers";
+    const std::string criteria = "the criteria\rleft the range of numbers";
+    const struct {
+        MenuItem MorvTrnd::*criterion;
+        const char* Kc;
+        const char* noise;
+        std::string note;
+    } cases[] = {
+        {&MorvTrnd::ITAE, "1e308", "0", "Plot stopped at 0.04 minutes: " + output},
+        {&MorvTrnd::DecayRatio, "1e308", "0", "Plot stopped at 0.04 minutes: " + output},
+        {&MorvTrnd::ITAE, "2.5", "1e308", output},
+        {&MorvTrnd::ISE, "2.5", "1e200", criteria},
+    };
     trend->show();
-    for (MenuItem MorvTrnd::*criterion : {&MorvTrnd::ITAE, &MorvTrnd::DecayRatio}) {
-        (trend->*criterion).action()->trigger();
-        SCOPED_TRACE(trend->lblPenalty->text().toStdString());
-        Type(trend->txtKc, "1e308");
+    trend->optNoiseOn->click();
+    for (const auto& k : cases) {
+        (trend->*k.criterion).action()->trigger();
+        SCOPED_TRACE(trend->lblPenalty->text().toStdString() + " " + k.note);
+        Type(trend->txtKc, k.Kc);
+        Type(trend->txtNoiseStandardDeviation, k.noise);
         scripted.yields = 0;
+        scripted.dialogs->clear();
         trend->cmdPlot->click();
         EXPECT_LT(scripted.yields, 100);
+        ASSERT_FALSE(Messages().empty());
+        const std::string note = Messages().front();
+        EXPECT_TRUE(note.starts_with("Plot stopped at ") && note.ends_with(k.note)) << note;
+        EXPECT_EQ(scripted.dialogs->shown().front().title, "Morvex");
+        EXPECT_EQ(scripted.dialogs->shown().front().icon, MessageIcon::Information);
         for (const QLineEdit* box : {trend->txtPenalty, trend->txtPVovershoot, trend->txtMVovershoot}) {
             bool number = true;
             box->text().toDouble(&number);
