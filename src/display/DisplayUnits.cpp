@@ -3,6 +3,7 @@
 #include "display/General.h"
 #include "display/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -44,6 +45,14 @@ std::string WordText(DisplayUnit unit, double internal)
             return std::string(entry.word);
     }
     return GeneralText(internal);
+}
+
+// A conversion that leaves the range of numbers shows the largest number of its sign, as a typed
+// value beyond it reads, never "inf".
+double HeldFinite(double x)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    return std::clamp(x, -largest, largest);
 }
 
 bool IsGainUnit(DisplayUnit unit)
@@ -139,7 +148,7 @@ double ConvertShownValue(DisplayUnit from, DisplayUnit to, double shown, double 
     if (!internal)
         return zeroStandIn;
     const std::optional<double> converted = ShownValue(to, *internal);
-    return converted ? SigFig3(*converted) : zeroStandIn;
+    return converted ? SigFig3(HeldFinite(*converted)) : zeroStandIn;
 }
 
 ValuePair ConvertShownPair(DisplayUnit from, DisplayUnit to, ValuePair shown, double zeroStandIn)

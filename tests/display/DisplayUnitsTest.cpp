@@ -67,6 +67,11 @@ TEST(DisplayUnits, ConvertsResultTextsAndTheWordsForUnboundedValues)
         {DisplayUnit::PB, DisplayUnit::Gain, "maximum", "0"},
         {DisplayUnit::Repeats, DisplayUnit::Minutes, "maximum", "0"},
         {DisplayUnit::Repeats, DisplayUnit::Seconds, "maximum", "0"},
+        {DisplayUnit::Minutes, DisplayUnit::Seconds, "1e400", "1.79769313486232E+308"},
+        {DisplayUnit::Minutes, DisplayUnit::Seconds, "-1e400", "-1.79769313486232E+308"},
+        {DisplayUnit::Gain, DisplayUnit::PB, "1e-310", "1.79769313486232E+308"},
+        {DisplayUnit::PB, DisplayUnit::Gain, "1e-310", "1.79769313486232E+308"},
+        {DisplayUnit::Minutes, DisplayUnit::Repeats, "1e-310", "1.79769313486232E+308"},
     };
     for (const TextConversion& c : cases)
         EXPECT_EQ(morvex::ConvertResultText(c.from, c.to, c.text), c.expected) << c.text;
