@@ -11,9 +11,12 @@ namespace morvex {
 namespace {
 
 // A number inside a message follows one blank, as the sign of a positive number would.
+// Appended, not prepended: GCC 12 sees a false overlap in inserting at the front of a temporary.
 std::string Str(double x)
 {
-    return " " + GeneralText(x);
+    std::string text = " ";
+    text += GeneralText(x);
+    return text;
 }
 
 // Rounded to the nearest whole second, a half to the even neighbour; a text too large for the
