@@ -79,6 +79,13 @@ std::optional<TransferRefusal> RunTransfer(const PlantFrame& frame, const PlantO
 
     const double ts = Val(inputs.Ts);
     const double base = host.ScanBase(frame.base);
+    // Every bound on the scan interval is counted in the base, so a base outside its contract
+    // leaves nothing to check against.
+    if (!(base > 0) || !std::isfinite(base))
+        return refuse(TransferBox::Ts,
+                      std::string("Host scan interval base ") + NameOf(frame.base)
+                          + "\rmust be a positive number of seconds",
+                      FrameAfter::HideAfterMessage);
     if (ts > frame.maxTs || ts < base)
         return refuse(TransferBox::Ts,
                       "Scan interval must be\rbetween" + Str(base) + " and " + std::to_string(frame.maxTs) + " seconds",
@@ -88,8 +95,17 @@ std::optional<TransferRefusal> RunTransfer(const PlantFrame& frame, const PlantO
                       FrameAfter::HideAfterMessage);
 
     for (const DeadtimeCheck& check : frame.deadtime) {
+        const int length = host.BufferLength(check.buffer);
+        if (length <= 2)
+            return refuse(TransferBox::Ts,
+                          std::string("Host buffer length ") + NameOf(check.buffer) + "\rmust be greater than 2 scans",
+                          frame.afterRefusal.deadtime);
         const double deadtimeSeconds = Val(host.Text(check.box)) * 60;
-        const int room = host.BufferLength(check.buffer) - 2;
+        if (!std::isfinite(deadtimeSeconds))
+            return refuse(TransferBox::Ts,
+                          std::string("Host deadtime ") + check.box + " is\routside the range of numbers",
+                          frame.afterRefusal.deadtime);
+        const int room = length - 2;
         // The minimum is one more than the whole part even when the deadtime fits exactly.
         if (deadtimeSeconds / ts > room)
             return refuse(TransferBox::Ts,
