@@ -115,13 +115,21 @@ std::optional<TransferRefusal> RunTransfer(const PlantFrame& frame, const PlantO
     }
 
     const Tuning tuning{inputs.Kc == "maximum" ? 1000 : Val(inputs.Kc), Val(inputs.Ti), Val(inputs.Td)};
+    // These go into a running plant's controller: a negative gain or time, or a number beyond what
+    // the parse can hold, must never reach it.
     if (tuning.Kc > 1000)
         return refuse(TransferBox::Kc, "Controller gain must\rnot exceed 1000", frame.afterRefusal.gainOrTi);
+    if (tuning.Kc < 0)
+        return refuse(TransferBox::Kc, "Controller gain must\rnot be negative", frame.afterRefusal.gainOrTi);
     if (tuning.Ti != 0 && tuning.Ti < 0.01)
         return refuse(TransferBox::Ti, "Integral time must be zero\ror greater than 0.01 minutes",
                       frame.afterRefusal.gainOrTi);
+    if (tuning.Ti >= std::numeric_limits<double>::max())
+        return refuse(TransferBox::Ti, "Integral time is\routside the range of numbers", frame.afterRefusal.gainOrTi);
     if (tuning.Td > 30)
         return refuse(TransferBox::Td, "Derivative time must\rnot exceed 30 minutes", frame.afterRefusal.td);
+    if (tuning.Td < 0)
+        return refuse(TransferBox::Td, "Derivative time must\rnot be negative", frame.afterRefusal.td);
 
     if (frame.writesHostTs)
         host.SetText("txtTs", ts);

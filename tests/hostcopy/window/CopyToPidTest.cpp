@@ -172,7 +172,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // A refusal puts the focus into the refused box with its text selected, shows its message under
 // the loop's tag and hides the frame, but where the frame's own terms say otherwise. A host value
-// the copy cannot compute with is refused the same way.
+// the copy cannot compute with, and a tuning no controller can run with, are refused the same way.
 const RefusalCase refusalCases[] = {
     {"LC1", &Morv::fraDrum, "cmdDrumTransfer", {"601", "1", "1", "0"}, {}, &Morv::txtTs, "LC1",
      "Scan interval must be\rbetween 1 and 600 seconds", true, false},
@@ -198,6 +198,17 @@ const RefusalCase refusalCases[] = {
      &Morv::txtTs, "QC1", "Host buffer length HostDeadtimeBufferLength\rmust be greater than 2 scans", true, true},
     {"optimiser", &Morv::fraOptimiser, "cmdOptimserTransfer", {"10", "1", "1", "0"}, {.buffer = -5}, &Morv::txtTs,
      "", "Host buffer length TY1DeadtimeBufferLength\rmust be greater than 2 scans", true, false},
+
+    {"LC1", &Morv::fraDrum, "cmdDrumTransfer", {"10", "-1e400", "1", "0"}, {}, &Morv::txtKc, "LC1",
+     "Controller gain must\rnot be negative", true, false},
+    {"ASC", &Morv::fraCompressorASC, "cmdCompressorTransferASC", {"10", "-0.5", "1", "0"}, {}, &Morv::txtKc, "ASC",
+     "Controller gain must\rnot be negative", true, false},
+    {"TC1", &Morv::fraHeater, "cmdHeaterTransfer", {"10", "1", "1e400", "0"}, {}, &Morv::txtTi, "TC1",
+     "Integral time is\routside the range of numbers", true, false},
+    {"FC18", &Morv::fraCompressorFC18, "cmdCompressorTransferFC18", {"10", "1", "1", "-1e400"}, {}, &Morv::txtTd,
+     "FC18", "Derivative time must\rnot be negative", true, true},
+    {"QC5", &Morv::fraEffluent, "cmdEffluentTransfer", {"10", "maximum", "0", "-0.1"}, {}, &Morv::txtTd, "QC5",
+     "Derivative time must\rnot be negative", true, false},
 };
 
 TEST_F(CopyToPid, ARefusedCopyMarksTheBoxAndWritesNothing)
