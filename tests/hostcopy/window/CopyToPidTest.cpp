@@ -254,6 +254,7 @@ TEST_F(CopyToPid, ARefusedCopyMarksTheBoxAndWritesNothing)
         copyRefused(c);
     }
     scripted.dialogs->whileShown = nullptr;
+    EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/copy-to-pid-refused.png")));
 }
 
 TEST_F(CopyToPid, CancelHidesTheFrameAndKeepsItsSelection)
