@@ -85,7 +85,7 @@ std::string FixedText(double x, const Pattern& pattern)
     std::string text = x < 0 && unscaled.find_first_not_of('0') != std::string::npos ? "-" : "";
     text += integer;
     if (pattern.hasPoint)
-        text += "." + unscaled.substr(unscaled.size() - decimals);
+        text.append(".").append(unscaled, unscaled.size() - decimals);
     return text;
 }
 
@@ -108,7 +108,7 @@ std::string ScientificText(double x, const Pattern& pattern)
     std::string text = x < 0 ? "-" : "";
     text += mantissa.substr(0, integerDigits);
     if (pattern.hasPoint)
-        text += "." + mantissa.substr(integerDigits);
+        text.append(".").append(mantissa, integerDigits);
     return text + pattern.beforeExponent + "E"
            + ExponentText(exponent, pattern.exponentAlwaysSigned, pattern.exponentDigits);
 }
@@ -154,12 +154,12 @@ double Val(std::string_view text)
         }
         if (anyDigit) {
             exponent = negativeExponent ? -exponent : exponent;
-            number += "e" + std::to_string(exponent);
+            number.append("e").append(std::to_string(exponent));
             magnitude += static_cast<int>(exponent);
         }
     }
     if (number.front() == '.')
-        number.insert(0, "0");
+        number.insert(number.begin(), '0');
     double value = 0;
     auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range)
@@ -183,7 +183,7 @@ std::string GeneralText(double x)
     if (exponent < -4 || exponent >= 15) {
         text += digits.substr(0, 1);
         if (digits.size() > 1)
-            text += "." + digits.substr(1);
+            text.append(".").append(digits, 1);
         return text + "E" + ExponentText(exponent, true, 2);
     }
     if (exponent < 0)

@@ -2,6 +2,7 @@
 // The window of a plant whose controllers are tuned here: another component, reached only through
 // the names of its controls. It writes the controller's location into the main window itself; the
 // copy writes scan intervals and tunings into its fields and reads a few of its settings.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,24 @@ enum class HostBase { Drum, Heater, Reactor, Effluent, Distillation, Boiler, Opt
 
 // The lengths, in scans, of the host's deadtime buffers.
 enum class HostBuffer { HostDeadtime, TY1Deadtime, FY1Deadtime };
+
+// The host's own names for these values, in the order of their enumerations: a copy that refuses
+// a value of the host names it.
+constexpr const char* HostBaseNames[] = {"DrumScanBase",      "HeaterScanBase",       "ReactorScanBase",
+                                         "EffluentScanBase",  "DistillationScanBase", "BoilerScanBase",
+                                         "OptimiserScanBase", "CompressorScanBase"};
+constexpr const char* HostBufferNames[] = {"HostDeadtimeBufferLength", "TY1DeadtimeBufferLength",
+                                           "FY1DeadtimeBufferLength"};
+
+constexpr const char* NameOf(HostBase base)
+{
+    return HostBaseNames[static_cast<std::size_t>(base)];
+}
+
+constexpr const char* NameOf(HostBuffer buffer)
+{
+    return HostBufferNames[static_cast<std::size_t>(buffer)];
+}
 
 class IHostPlantWindow {
 public:
@@ -30,9 +49,9 @@ public:
     virtual bool Option(std::string_view name) const = 0;
     virtual bool OptionElement0(std::string_view name) const = 0;
 
-    // Positive seconds.
+    // Positive seconds; a copy refuses any other base.
     virtual double ScanBase(HostBase base) const = 0;
-    // Greater than 2.
+    // Greater than 2; a copy that checks a deadtime against it refuses any other length.
     virtual std::int16_t BufferLength(HostBuffer buffer) const = 0;
 };
 

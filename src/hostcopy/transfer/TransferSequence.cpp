@@ -11,9 +11,12 @@ namespace morvex {
 namespace {
 
 // A number inside a message follows one blank, as the sign of a positive number would.
+// Appended, not prepended: GCC 12 sees a false overlap in inserting at the front of a temporary.
 std::string Str(double x)
 {
-    return " " + GeneralText(x);
+    std::string text = " ";
+    text += GeneralText(x);
+    return text;
 }
 
 // Rounded to the nearest whole second, a half to the even neighbour; a text too large for the
@@ -76,6 +79,13 @@ std::optional<TransferRefusal> RunTransfer(const PlantFrame& frame, const PlantO
 
     const double ts = Val(inputs.Ts);
     const double base = host.ScanBase(frame.base);
+    // Every bound on the scan interval is counted in the base, so a base outside its contract
+    // leaves nothing to check against.
+    if (!(base > 0) || !std::isfinite(base))
+        return refuse(TransferBox::Ts,
+                      std::string("Host scan interval base ") + NameOf(frame.base)
+                          + "\rmust be a positive number of seconds",
+                      FrameAfter::HideAfterMessage);
     if (ts > frame.maxTs || ts < base)
         return refuse(TransferBox::Ts,
                       "Scan interval must be\rbetween" + Str(base) + " and " + std::to_string(frame.maxTs) + " seconds",
@@ -85,8 +95,17 @@ std::optional<TransferRefusal> RunTransfer(const PlantFrame& frame, const PlantO
                       FrameAfter::HideAfterMessage);
 
     for (const DeadtimeCheck& check : frame.deadtime) {
+        const int length = host.BufferLength(check.buffer);
+        if (length <= 2)
+            return refuse(TransferBox::Ts,
+                          std::string("Host buffer length ") + NameOf(check.buffer) + "\rmust be greater than 2 scans",
+                          frame.afterRefusal.deadtime);
         const double deadtimeSeconds = Val(host.Text(check.box)) * 60;
-        const int room = host.BufferLength(check.buffer) - 2;
+        if (!std::isfinite(deadtimeSeconds))
+            return refuse(TransferBox::Ts,
+                          std::string("Host deadtime ") + check.box + " is\routside the range of numbers",
+                          frame.afterRefusal.deadtime);
+        const int room = length - 2;
         // The minimum is one more than the whole part even when the deadtime fits exactly.
         if (deadtimeSeconds / ts > room)
             return refuse(TransferBox::Ts,
@@ -96,13 +115,21 @@ std::optional<TransferRefusal> RunTransfer(const PlantFrame& frame, const PlantO
     }
 
     const Tuning tuning{inputs.Kc == "maximum" ? 1000 : Val(inputs.Kc), Val(inputs.Ti), Val(inputs.Td)};
+    // These go into a running plant's controller: a negative gain or time, or a number beyond what
+    // the parse can hold, must never reach it.
     if (tuning.Kc > 1000)
         return refuse(TransferBox::Kc, "Controller gain must\rnot exceed 1000", frame.afterRefusal.gainOrTi);
+    if (tuning.Kc < 0)
+        return refuse(TransferBox::Kc, "Controller gain must\rnot be negative", frame.afterRefusal.gainOrTi);
     if (tuning.Ti != 0 && tuning.Ti < 0.01)
         return refuse(TransferBox::Ti, "Integral time must be zero\ror greater than 0.01 minutes",
                       frame.afterRefusal.gainOrTi);
+    if (tuning.Ti >= std::numeric_limits<double>::max())
+        return refuse(TransferBox::Ti, "Integral time is\routside the range of numbers", frame.afterRefusal.gainOrTi);
     if (tuning.Td > 30)
         return refuse(TransferBox::Td, "Derivative time must\rnot exceed 30 minutes", frame.afterRefusal.td);
+    if (tuning.Td < 0)
+        return refuse(TransferBox::Td, "Derivative time must\rnot be negative", frame.afterRefusal.td);
 
     if (frame.writesHostTs)
         host.SetText("txtTs", ts);

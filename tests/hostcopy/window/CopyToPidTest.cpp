@@ -16,7 +16,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -137,12 +139,27 @@ TEST_F(CopyToPid, AsksAboutEachChangedSettingAndNoShowsNoFrame)
     EXPECT_TRUE(Option(window.fraDrum, "optLC1")->isChecked());
 }
 
+// The main window's boxes as a copy reads them.
+struct ShownTuning {
+    const char* ts;
+    const char* kc;
+    const char* ti;
+    const char* td;
+};
+
+// What the host reports of itself; every base, every buffer and every deadtime box alike.
+struct HostValues {
+    double base = 1;
+    std::int16_t buffer = 100;
+    const char* deadtime = "";
+};
+
 struct RefusalCase {
     const char* location;
     QGroupBox* Morv::*frame;
     const char* transfer;
-    const char* ts;
-    const char* td;
+    ShownTuning shown;
+    HostValues hostValues;
     QLineEdit* Morv::*refusedBox;
     const char* title;
     const char* message;
@@ -150,27 +167,70 @@ struct RefusalCase {
     bool shownAfter;
 };
 
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
 // A refusal puts the focus into the refused box with its text selected, shows its message under
-// the loop's tag and hides the frame, but where the frame's own terms say otherwise.
+// the loop's tag and hides the frame, but where the frame's own terms say otherwise. A host value
+// the copy cannot compute with, and a tuning no controller can run with, are refused the same way.
 const RefusalCase refusalCases[] = {
-    {"LC1", &Morv::fraDrum, "cmdDrumTransfer", "601", "0", &Morv::txtTs, "LC1",
+    {"LC1", &Morv::fraDrum, "cmdDrumTransfer", {"601", "1", "1", "0"}, {}, &Morv::txtTs, "LC1",
      "Scan interval must be\rbetween 1 and 600 seconds", true, false},
-    {"FC18", &Morv::fraCompressorFC18, "cmdCompressorTransferFC18", "10", "31", &Morv::txtTd, "FC18",
+    {"FC18", &Morv::fraCompressorFC18, "cmdCompressorTransferFC18", {"10", "1", "1", "31"}, {}, &Morv::txtTd, "FC18",
      "Derivative time must\rnot exceed 30 minutes", true, true},
-    {"ASC", &Morv::fraCompressorASC, "cmdCompressorTransferASC", "10", "31", &Morv::txtTd, "ASC",
+    {"ASC", &Morv::fraCompressorASC, "cmdCompressorTransferASC", {"10", "1", "1", "31"}, {}, &Morv::txtTd, "ASC",
      "Derivative time must\rnot exceed 30 minutes", false, false},
+
+    {"LC1", &Morv::fraDrum, "cmdDrumTransfer", {"10", "1", "1", "0"}, {.base = NaN}, &Morv::txtTs, "LC1",
+     "Host scan interval base DrumScanBase\rmust be a positive number of seconds", true, false},
+    {"QC5", &Morv::fraEffluent, "cmdEffluentTransfer", {"10", "1", "1", "0"}, {.base = Infinity}, &Morv::txtTs,
+     "QC5", "Host scan interval base EffluentScanBase\rmust be a positive number of seconds", true, false},
+    {"FC18", &Morv::fraCompressorFC18, "cmdCompressorTransferFC18", {"10", "1", "1", "0"}, {.base = 0},
+     &Morv::txtTs, "FC18", "Host scan interval base CompressorScanBase\rmust be a positive number of seconds", true,
+     false},
+    {"TC1", &Morv::fraHeater, "cmdHeaterTransfer", {"10", "1", "1", "0"}, {.base = -1}, &Morv::txtTs, "TC1",
+     "Host scan interval base HeaterScanBase\rmust be a positive number of seconds", true, false},
+    {"TC1", &Morv::fraHeater, "cmdHeaterTransfer", {"10", "1", "1", "0"}, {.deadtime = "1e307"}, &Morv::txtTs,
+     "TC1", "Host deadtime txtFY2theta is\routside the range of numbers", true, false},
+    {"QC1", &Morv::fraReactor, "cmdReactorTransfer", {"10", "1", "1", "0"}, {.deadtime = "1e999"}, &Morv::txtTs,
+     "QC1", "Host deadtime txtIMCTheta is\routside the range of numbers", true, true},
+    {"QC1", &Morv::fraReactor, "cmdReactorTransfer", {"10", "1", "1", "0"}, {.buffer = 2, .deadtime = "1"},
+     &Morv::txtTs, "QC1", "Host buffer length HostDeadtimeBufferLength\rmust be greater than 2 scans", true, true},
+    {"optimiser", &Morv::fraOptimiser, "cmdOptimserTransfer", {"10", "1", "1", "0"}, {.buffer = -5}, &Morv::txtTs,
+     "", "Host buffer length TY1DeadtimeBufferLength\rmust be greater than 2 scans", true, false},
+
+    {"LC1", &Morv::fraDrum, "cmdDrumTransfer", {"10", "-1e400", "1", "0"}, {}, &Morv::txtKc, "LC1",
+     "Controller gain must\rnot be negative", true, false},
+    {"ASC", &Morv::fraCompressorASC, "cmdCompressorTransferASC", {"10", "-0.5", "1", "0"}, {}, &Morv::txtKc, "ASC",
+     "Controller gain must\rnot be negative", true, false},
+    {"TC1", &Morv::fraHeater, "cmdHeaterTransfer", {"10", "1", "1e400", "0"}, {}, &Morv::txtTi, "TC1",
+     "Integral time is\routside the range of numbers", true, false},
+    {"FC18", &Morv::fraCompressorFC18, "cmdCompressorTransferFC18", {"10", "1", "1", "-1e400"}, {}, &Morv::txtTd,
+     "FC18", "Derivative time must\rnot be negative", true, true},
+    {"QC5", &Morv::fraEffluent, "cmdEffluentTransfer", {"10", "maximum", "0", "-0.1"}, {}, &Morv::txtTd, "QC5",
+     "Derivative time must\rnot be negative", true, false},
 };
 
 TEST_F(CopyToPid, ARefusedCopyMarksTheBoxAndWritesNothing)
 {
-    for (const RefusalCase& c : refusalCases) {
-        SCOPED_TRACE(c.location);
+    auto copyRefused = [this](const RefusalCase& c) {
+        scripted.dialogs->whileShown = nullptr;
+        for (const PlantFrame& design : PlantFrames())
+            window.frameOf(design.id)->hide();
+        host = FakeHostPlantWindow();
+        for (auto& base : host.bases)
+            base.second = c.hostValues.base;
+        for (auto& buffer : host.buffers)
+            buffer.second = c.hostValues.buffer;
+        for (const char* box : {"txtFY2theta", "txtIMCTheta", "txtSmithProcessTheta", "txtMIMOTY1theta",
+                                "txtMIMOFY1theta"})
+            host.texts[box] = c.hostValues.deadtime;
         TuneFor(c.location);
         Click(window.cmdCopy);
         QGroupBox* frame = window.*c.frame;
         ASSERT_TRUE(frame->isVisible());
-        window.txtTs->setText(c.ts);
-        SetTuning("1", "1", c.td);
+        window.txtTs->setText(c.shown.ts);
+        SetTuning(c.shown.kc, c.shown.ti, c.shown.td);
         QLineEdit* box = window.*c.refusedBox;
         bool shownWhileRefused = false;
         scripted.dialogs->whileShown = [&](const Message&) {
@@ -179,18 +239,22 @@ TEST_F(CopyToPid, ARefusedCopyMarksTheBoxAndWritesNothing)
             EXPECT_EQ(box->selectedText(), box->text());
         };
         ClickInFrame(frame, c.transfer);
+        EXPECT_TRUE(host.writes.empty());
         ASSERT_EQ(scripted.dialogs->shown().size(), 1U);
         const Message& message = scripted.dialogs->shown()[0];
-        EXPECT_EQ(message.title, c.title);
-        EXPECT_EQ(message.text, c.message);
+        EXPECT_EQ(message.title.toStdString(), c.title);
+        EXPECT_EQ(message.text.toStdString(), c.message);
         EXPECT_EQ(message.icon, MessageIcon::Exclamation);
         EXPECT_EQ(message.buttons, MessageButtons::Ok);
         EXPECT_EQ(shownWhileRefused, c.shownWhileRefused);
         EXPECT_EQ(frame->isVisible(), c.shownAfter);
-        EXPECT_TRUE(host.writes.empty());
-        frame->hide();
-        scripted.dialogs->whileShown = nullptr;
+    };
+    for (const RefusalCase& c : refusalCases) {
+        SCOPED_TRACE(std::string(c.location) + ": " + c.message);
+        copyRefused(c);
     }
+    scripted.dialogs->whileShown = nullptr;
+    EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/copy-to-pid-refused.png")));
 }
 
 TEST_F(CopyToPid, CancelHidesTheFrameAndKeepsItsSelection)
