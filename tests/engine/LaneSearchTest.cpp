@@ -174,8 +174,9 @@ protected:
                     std::atomic<int>& running;
                     ~Done() { --running; }
                 } done{running};
-                for (int seen = highestLane.load(); seen < lane && !highestLane.compare_exchange_weak(seen, lane);) {
-                }
+                int highest = highestLane.load();
+                while (highest < lane && !highestLane.compare_exchange_weak(highest, lane))
+                    continue;
                 if (refuse && refuse({kc, ti, td}))
                     throw ArithmeticFault("refused");
                 return ModelRun(inputs, setup, limits, kc, ti, td, states.at(static_cast<std::size_t>(lane)));
