@@ -12,9 +12,10 @@
 namespace morvex {
 namespace {
 
-// How often a thread checks for what it waits on before it sleeps until it comes. A worker waits
-// for the next batch about as long as a person could not notice, far longer than the gap between
-// two iterations of a search; the caller waits for a run under way about as long as one model run.
+// How often a thread checks for what it waits on before it sleeps until it comes. A worker spins
+// a few hundred microseconds on today's cores: far longer than the gap between two iterations of a
+// search, far shorter than anything a person notices. The caller spins about as long as one model
+// run, the most it waits for a run started with its own.
 constexpr int kWorkerSpins = 8192;
 constexpr int kCallerSpins = 2048;
 
@@ -73,7 +74,8 @@ TrialLanes::TrialLanes(int lanes, LaneRunCall run, const LaneStarter& startLane)
     }
 }
 
-// Settled, no worker touches the batch again; each worker's thread then stops and is joined.
+// Once settled no worker touches the batch again; the workers' threads are then stopped, which
+// wakes them, and joined.
 TrialLanes::~TrialLanes() { Settle(); }
 
 void TrialLanes::Ahead(std::span<const TrialInput> inputs)
