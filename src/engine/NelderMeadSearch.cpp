@@ -51,7 +51,10 @@ private:
 
 class LaneRuns final : public TrialSource {
 public:
-    explicit LaneRuns(const LaneModelRun& modelRun) : shown_(modelRun.shown), lanes_(modelRun.Lanes, modelRun.run) {}
+    explicit LaneRuns(const LaneModelRun& modelRun)
+        : shown_(modelRun.shown), lanes_(modelRun.Lanes, modelRun.run, modelRun.startLane)
+    {
+    }
 
     void Ahead(std::span<const Point> points) override
     {

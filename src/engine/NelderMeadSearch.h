@@ -60,6 +60,8 @@ struct LaneModelRun {
     LaneRunCall run;
     // Called on the search's thread for each trial it makes, before the trial is offered.
     std::function<void(double kc, double ti, double td, const ModelRunResult& run)> shown;
+    // Starts each worker lane's thread; the search goes on with the lanes that started.
+    LaneStarter startLane = StartLaneThread;
 };
 
 // As above, with no run under way while `onIteration` is called.

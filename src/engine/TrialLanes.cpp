@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdint>
+#include <system_error>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -12,9 +12,12 @@
 namespace morvex {
 namespace {
 
-// A worker waits this long for the next batch before it sleeps: far longer than the gap between
-// two iterations of a search, far shorter than anything a person notices.
-constexpr auto kWorkerSpin = std::chrono::microseconds(200);
+// How often a thread checks for what it waits on before it sleeps until it comes. A worker spins
+// a few hundred microseconds on today's cores: far longer than the gap between two iterations of a
+// search, far shorter than anything a person notices. The caller spins about as long as one model
+// run, the most it waits for a run started with its own.
+constexpr int kWorkerSpins = 8192;
+constexpr int kCallerSpins = 2048;
 
 void CpuRelax()
 {
@@ -33,21 +36,47 @@ bool SameBits(const TrialInput& a, const TrialInput& b)
            && std::bit_cast<std::uint64_t>(a.Td) == std::bit_cast<std::uint64_t>(b.Td);
 }
 
+// Returns the value of `value` once it differs from `old`: spins for `spins` checks, then sleeps
+// until a store that changes it is notified.
+template <class T>
+T AwaitChange(const std::atomic<T>& value, T old, int spins)
+{
+    T now = value.load(std::memory_order_acquire);
+    for (int spin = 0; now == old && spin < spins; ++spin) {
+        CpuRelax();
+        now = value.load(std::memory_order_acquire);
+    }
+    while (now == old) {
+        value.wait(old, std::memory_order_acquire);
+        now = value.load(std::memory_order_acquire);
+    }
+    return now;
+}
+
 } // namespace
 
-TrialLanes::TrialLanes(int lanes, LaneRunCall run) : run_(std::move(run))
+std::jthread StartLaneThread(std::function<void(std::stop_token)> work)
 {
-    for (int lane = 1; lane < lanes; ++lane)
-        workers_.emplace_back([this, lane] { Work(lane); });
+    return std::jthread(std::move(work));
 }
 
-TrialLanes::~TrialLanes()
+TrialLanes::TrialLanes(int lanes, LaneRunCall run, const LaneStarter& startLane) : run_(std::move(run))
 {
-    Settle();
-    stopping_.store(true);
-    generation_.fetch_add(1, std::memory_order_release);
-    generation_.notify_all();
+    workers_.reserve(static_cast<std::size_t>(std::max(lanes - 1, 0)));
+    for (int lane = 1; lane < lanes; ++lane) {
+        try {
+            workers_.push_back(startLane([this, lane](std::stop_token stop) { Work(stop, lane); }));
+        } catch (const std::system_error&) {
+            // The system has no thread to spare: the lanes started take the batches, and with none
+            // the caller runs every trial itself.
+            break;
+        }
+    }
 }
+
+// Once settled no worker touches the batch again; the workers' threads are then stopped, which
+// wakes them, and joined.
+TrialLanes::~TrialLanes() { Settle(); }
 
 void TrialLanes::Ahead(std::span<const TrialInput> inputs)
 {
@@ -60,10 +89,14 @@ void TrialLanes::Ahead(std::span<const TrialInput> inputs)
         entry.taken = false;
         entry.state.store(Open, std::memory_order_release);
     }
-    if (!workers_.empty() && batchSize_ > 1) {
-        generation_.fetch_add(1, std::memory_order_release);
-        generation_.notify_all();
-    }
+    if (!workers_.empty() && batchSize_ > 1)
+        WakeWorkers();
+}
+
+void TrialLanes::WakeWorkers()
+{
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
 }
 
 ModelRunResult TrialLanes::Take(double& kc, double& ti, double& td)
@@ -99,22 +132,15 @@ void TrialLanes::Settle()
     batchSize_ = 0;
 }
 
-void TrialLanes::Work(int lane)
+void TrialLanes::Work(const std::stop_token& stop, int lane)
 {
+    // A stop wakes the worker however long it has slept.
+    const std::stop_callback wake(stop, [this] { WakeWorkers(); });
     unsigned seen = 0;
     for (;;) {
-        const auto spinUntil = std::chrono::steady_clock::now() + kWorkerSpin;
-        unsigned generation = generation_.load(std::memory_order_acquire);
-        for (int spins = 0; generation == seen; ++spins) {
-            if (spins % 64 == 0 && std::chrono::steady_clock::now() > spinUntil)
-                generation_.wait(seen, std::memory_order_acquire);
-            else
-                CpuRelax();
-            generation = generation_.load(std::memory_order_acquire);
-        }
-        if (stopping_.load())
+        seen = AwaitChange(generation_, seen, kWorkerSpins);
+        if (stop.stop_requested())
             return;
-        seen = generation;
         // The first run of a batch is the caller's own.
         for (int i = 1; i < MaxBatch; ++i) {
             int open = Open;
@@ -133,16 +159,13 @@ void TrialLanes::RunEntry(Entry& entry, int lane)
         entry.fault = std::current_exception();
     }
     entry.state.store(Done, std::memory_order_release);
+    entry.state.notify_all();
 }
 
 void TrialLanes::WaitDone(const Entry& entry) const
 {
-    for (int spins = 1; entry.state.load(std::memory_order_acquire) != Done; ++spins) {
-        if (spins % 256 == 0)
-            std::this_thread::yield();
-        else
-            CpuRelax();
-    }
+    // An entry not open is claimed or done, and one claimed only ever becomes done.
+    AwaitChange(entry.state, int{Claimed}, kCallerSpins);
 }
 
 int SearchLanes()

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <span>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -23,13 +24,19 @@ struct TrialInput {
 // One model run on `lane`'s own model-run state; lanes run at the same time, each on one thread.
 using LaneRunCall = std::function<ModelRunResult(int lane, double& kc, double& ti, double& td)>;
 
+// Starts the thread of one worker lane, which runs `work` until its stop is requested. Throws
+// std::system_error when the system cannot start another thread.
+using LaneStarter = std::function<std::jthread(std::function<void(std::stop_token)> work)>;
+std::jthread StartLaneThread(std::function<void(std::stop_token)> work);
+
 class TrialLanes {
 public:
     static constexpr int MaxBatch = 4;
 
     // Lane 0 is the calling thread's; each further lane gets a worker thread that lives as long
-    // as this object.
-    TrialLanes(int lanes, LaneRunCall run);
+    // as this object. A lane whose thread cannot start is left out with those after it, down to
+    // lane 0 alone.
+    TrialLanes(int lanes, LaneRunCall run, const LaneStarter& startLane = StartLaneThread);
     ~TrialLanes();
     TrialLanes(const TrialLanes&) = delete;
     TrialLanes& operator=(const TrialLanes&) = delete;
@@ -59,7 +66,8 @@ private:
         std::atomic<int> state{Dropped};
     };
 
-    void Work(int lane);
+    void Work(const std::stop_token& stop, int lane);
+    void WakeWorkers();
     void RunEntry(Entry& entry, int lane);
     void WaitDone(const Entry& entry) const;
 
@@ -67,8 +75,7 @@ private:
     std::array<Entry, MaxBatch> batch_;
     int batchSize_ = 0;
     std::atomic<unsigned> generation_{0};
-    std::atomic<bool> stopping_{false};
-    std::vector<std::jthread> workers_;
+    std::vector<std::jthread> workers_; // last, so that its threads are joined before the rest goes
 };
 
 // How many lanes a search uses: up to three, so that an iteration's reflection, expansion and

@@ -11,8 +11,14 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace morvex {
@@ -75,6 +81,7 @@ struct SearchRecord {
     BestTuning best;
     std::vector<ShownTrial> shown;
     std::vector<ShownTrial> asked; // Kc, Ti and Td before the run raised them
+    int highestLane = 0;
 };
 
 bool SameBits(const std::vector<ShownTrial>& a, const std::vector<ShownTrial>& b)
@@ -152,9 +159,11 @@ protected:
         return record;
     }
 
-    SearchRecord OnLanes(int lanes, const std::function<bool(const ShownTrial&)>& refuse = {})
+    SearchRecord OnLanes(int lanes, const std::function<bool(const ShownTrial&)>& refuse = {},
+                         const LaneStarter& startLane = StartLaneThread)
     {
         SearchRecord record;
+        std::atomic<int> highestLane{0};
         std::vector<SimulationState> states(static_cast<std::size_t>(lanes),
                                             SimulationState(setup.DeadtimeBufferLength));
         const LaneModelRun modelRun{
@@ -165,6 +174,9 @@ protected:
                     std::atomic<int>& running;
                     ~Done() { --running; }
                 } done{running};
+                int highest = highestLane.load();
+                while (highest < lane && !highestLane.compare_exchange_weak(highest, lane))
+                    continue;
                 if (refuse && refuse({kc, ti, td}))
                     throw ArithmeticFault("refused");
                 return ModelRun(inputs, setup, limits, kc, ti, td, states.at(static_cast<std::size_t>(lane)));
@@ -172,9 +184,11 @@ protected:
             [&](double kc, double ti, double td, const ModelRunResult& run) {
                 record.shown.push_back(
                     {kc, ti, td, run.PenaltyTrial, run.MVovershootTrial, run.PVovershootTrial});
-            }};
+            },
+            startLane};
         record.outcome = NelderMeadSearch(testCase.start, {7, testCase.maxIterations}, modelRun,
                                           StopAfter(testCase.stopAfter), record.best);
+        record.highestLane = highestLane.load();
         return record;
     }
 
@@ -221,6 +235,48 @@ TEST_F(LaneSearch, OnlyTheFaultsOfRunsTheSearchMakesAreThrown)
     const auto isFatal = [&](const ShownTrial& t) { return BitsOf(t) == BitsOf(fatal); };
     EXPECT_THROW(OneAtATime(isFatal), ArithmeticFault);
     EXPECT_THROW(OnLanes(3, isFatal), ArithmeticFault);
+}
+
+// The system has a thread for the first `working` lanes and none for any lane after them.
+LaneStarter StartingOnly(int working)
+{
+    return [working, started = 0](std::function<void(std::stop_token)> work) mutable {
+        if (started == working)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                    "no thread for another lane");
+        ++started;
+        return StartLaneThread(std::move(work));
+    };
+}
+
+// Runs `search` on a thread of its own, so that a search that never ends fails the test instead
+// of holding up the whole run; such a thread is left behind.
+std::optional<SearchRecord> EndedWithin(std::chrono::seconds limit, std::function<SearchRecord()> search)
+{
+    auto task = std::make_shared<std::packaged_task<SearchRecord()>>(std::move(search));
+    std::future<SearchRecord> record = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    if (record.wait_for(limit) != std::future_status::ready)
+        return std::nullopt;
+    return record.get();
+}
+
+TEST_F(LaneSearch, LanesWithoutAThreadLeaveTheSearchToTheOthers)
+{
+    SetUpCase(LaneCases[0]);
+    const SearchRecord alone = OneAtATime();
+    const struct {
+        int lanes;
+        int working;
+    } starts[] = {{2, 0}, {3, 0}, {3, 1}, {4, 2}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(::testing::Message() << start.lanes << " lanes, threads for " << start.working);
+        const std::optional<SearchRecord> lanes = EndedWithin(
+            std::chrono::seconds(60), [&] { return OnLanes(start.lanes, {}, StartingOnly(start.working)); });
+        ASSERT_TRUE(lanes) << "the search never ended";
+        ExpectSameSearch(*lanes, alone);
+        EXPECT_LE(lanes->highestLane, start.working) << "a run on a lane that has no thread";
+    }
 }
 
 } // namespace
