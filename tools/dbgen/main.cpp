@@ -45,7 +45,7 @@ Options Parse(int argc, char** argv)
         else if (key == "--verify")
             options.verify = std::string(argv[k + 1]) == "yes";
         else if (key == "--only")
-            options.only = "," + std::string(argv[k + 1]) + ",";
+            options.only = std::string(",").append(argv[k + 1]).append(",");
         else
             throw std::invalid_argument("unknown option " + key);
     }
