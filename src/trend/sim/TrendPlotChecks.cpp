@@ -14,7 +14,7 @@ namespace {
 // beyond that no criterion of the run is a number.
 bool RunComputable(const TrendPlotInputs& in)
 {
-    const double T = in.EndTime * 60 * (in.endTimeInHours ? 60 : 1);
+    const double T = PlotLengthSeconds(in);
     return std::isfinite(100 * T * T);
 }
 

@@ -25,6 +25,12 @@ struct TrendPlotInputs {
     double PVlower = 0, PVupper = 0, MVlower = 0, MVupper = 0;
 };
 
+// The plotted run in seconds, from the end time in minutes or hours.
+inline double PlotLengthSeconds(const TrendPlotInputs& in)
+{
+    return in.EndTime * 60 * (in.endTimeInHours ? 60 : 1);
+}
+
 // The settings that a plot reads at every scan, because "Copy to trend", the noise controls or
 // the main window's settling percentage can change them between two scans.
 struct TrendLiveInputs {

@@ -132,7 +132,7 @@ TrendPlot SetUpTrendPlot(const TrendPlotInputs& in, const TrendLiveInputs& live,
     s.CoefTdf = in.Tdf;
     s.CoefDiffGain = in.DiffGain;
 
-    plot.PlotLength = in.EndTime * 60 * (in.endTimeInHours ? 60 : 1);
+    plot.PlotLength = PlotLengthSeconds(in);
     SetTiming(in, plot, s);
     SetModel(in, plot, s);
     SetInitialConditions(in, plot, s);
