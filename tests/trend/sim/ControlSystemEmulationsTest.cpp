@@ -1,5 +1,5 @@
+#include "EmulationCall.h"
 #include "TrendPlotFixture.h"
-#include "trend/sim/TrendEmulation.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +57,7 @@ TrendRunState Emulate(ControlSystemType system, const TrendAlgorithm& algorithm,
         s.TrendSP = call.sp;
         s.TrendPV = call.pv;
         s.MeasurementNoise = call.noise;
-        CallTrendEmulation(system, s, algorithm);
-        s.ControlErrorLast = s.ControlError;
-        s.TrendPVLast = s.TrendPV;
-        s.TrendPVFilteredLast = s.TrendPVFiltered;
-        s.MeasurementNoiseLast = s.MeasurementNoise;
+        CallAndShift(system, s, algorithm);
     }
     return s;
 }

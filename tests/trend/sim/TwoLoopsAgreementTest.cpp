@@ -3,10 +3,10 @@
 // the two give the same error and output for every combination of system, type, bases and
 // actions ("Restore" can bring any of them into the trend window), except where the two windows
 // differ on purpose. Each such difference is named below; any other one fails.
+#include "EmulationCall.h"
 #include "engine/TuningSnapshot.h"
 #include "model/ControllerStepHarness.h"
 #include "model/SystemPreset.h"
-#include "trend/sim/TrendEmulation.h"
 
 #include <gtest/gtest.h>
 
@@ -141,11 +141,8 @@ std::vector<Scan> TrendScans(ControlSystemType system, const ControllerParameter
     std::vector<Scan> scans;
     for (double pv : PVs) {
         s->TrendPV = pv;
-        CallTrendEmulation(system, *s, algorithm);
+        CallAndShift(system, *s, algorithm);
         scans.push_back({s->ControlError, s->ControllerOutput});
-        s->ControlErrorLast = s->ControlError;
-        s->TrendPVLast = s->TrendPV;
-        s->TrendPVFilteredLast = s->TrendPVFiltered;
     }
     return scans;
 }
