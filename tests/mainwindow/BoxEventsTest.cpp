@@ -1,7 +1,11 @@
 #include "mainwindow/BoxEvents.h"
 
+#include "platform/UserMoves.h"
+
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -15,13 +19,18 @@
 
 namespace {
 
-// Two boxes on a shown, active window, each logging its events.
+// Two boxes and a button on a shown, active window with a menu, each logging its events.
 struct TwoBoxes {
     TwoBoxes()
     {
-        auto* layout = new QVBoxLayout(&window);
+        auto* central = new QWidget(&window);
+        auto* layout = new QVBoxLayout(central);
         layout->addWidget(a);
         layout->addWidget(b);
+        layout->addWidget(button);
+        window.setCentralWidget(central);
+        QObject::connect(button, &QPushButton::clicked, [this] { log.push_back("clicked"); });
+        QObject::connect(item, &QAction::triggered, [this] { log.push_back("item"); });
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -41,9 +50,23 @@ struct TwoBoxes {
                 }};
     }
 
-    QWidget window;
+    // Both boxes attached; a holds "12" and the focus, as the user left it.
+    void InA()
+    {
+        events.attach(a, Logging(a, "a"));
+        events.attach(b, Logging(b, "b"));
+        a->setText(QStringLiteral("12"));
+        a->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        log.clear();
+    }
+
+    QMainWindow window;
     QLineEdit* a = new QLineEdit(&window);
     QLineEdit* b = new QLineEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("Go"), &window);
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("Settings"));
+    QAction* item = menu->addAction(QStringLiteral("Use"));
     morvex::BoxEvents events{&window};
     std::vector<std::string> log;
     std::vector<std::string> messages;
@@ -73,22 +96,6 @@ TEST(BoxEvents, LeavesABoxAfterTheNextOneHasEntered)
     boxes.b->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(boxes.log, (std::vector<std::string>{"b got", "a lost"}));
-}
-
-TEST(BoxEvents, AWindowOrPopupTakingTheFocusLeavesNoBox)
-{
-    TwoBoxes boxes;
-    boxes.events.attach(boxes.a, boxes.Logging(boxes.a, "a"));
-    boxes.a->setFocus(Qt::TabFocusReason);
-    boxes.log.clear();
-    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
-        QFocusEvent out(QEvent::FocusOut, reason);
-        QApplication::sendEvent(boxes.a, &out);
-        QFocusEvent in(QEvent::FocusIn, reason);
-        QApplication::sendEvent(boxes.a, &in);
-    }
-    QApplication::processEvents();
-    EXPECT_TRUE(boxes.log.empty());
 }
 
 TEST(BoxEvents, TwoRefusingBoxesRefuseOncePerMoveOfTheFocus)
@@ -161,9 +168,7 @@ TEST(BoxEvents, ALeaveRunsBeforeTheClickOrKeyThatOvertakesIt)
     for (const bool refusing : {false, true}) {
         SCOPED_TRACE(refusing ? "refusing" : "passing");
         TwoBoxes boxes;
-        auto* button = new QPushButton(QStringLiteral("Go"), &boxes.window);
-        boxes.window.layout()->addWidget(button);
-        QObject::connect(button, &QPushButton::clicked, [&boxes] { boxes.log.push_back("clicked"); });
+        QPushButton* button = boxes.button;
         boxes.refusing = refusing;
         boxes.events.attach(boxes.a, boxes.Logging(boxes.a, "a"));
         boxes.events.attach(boxes.b, boxes.Logging(boxes.b, "b"));
@@ -184,6 +189,155 @@ TEST(BoxEvents, ALeaveRunsBeforeTheClickOrKeyThatOvertakesIt)
         QTest::keyClick(boxes.b, Qt::Key_5);
         EXPECT_EQ(boxes.b->text(), refusing ? QString() : QStringLiteral("5"));
         EXPECT_EQ(QApplication::focusWidget(), refusing ? boxes.a : boxes.b);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace morvex::testing;
+
+// What the click that follows a move out of a: with a refusal, the focus is back in a with its text
+// selected, a's window is the active one and the click is dropped; otherwise the click acts.
+void ExpectLeftBeforeTheClick(const TwoBoxes& boxes)
+{
+    const auto count = [&boxes](const char* entry) { return std::count(boxes.log.begin(), boxes.log.end(), entry); };
+    ASSERT_FALSE(boxes.log.empty());
+    EXPECT_EQ(boxes.log.front(), "a lost");
+    EXPECT_EQ(count("a lost"), 1);
+    if (!boxes.refusing) {
+        EXPECT_EQ(boxes.log.back(), "clicked");
+        EXPECT_TRUE(boxes.messages.empty());
+        return;
+    }
+    EXPECT_EQ(count("clicked"), 0);
+    EXPECT_EQ(boxes.messages, std::vector<std::string>{"a"});
+    EXPECT_EQ(QApplication::activeWindow(), &boxes.window);
+    EXPECT_EQ(QApplication::focusWidget(), boxes.a);
+    EXPECT_EQ(boxes.a->selectedText(), QStringLiteral("12"));
+}
+
+// A menu opened with the mouse and closed with Escape leaves the keyboard with the menu bar; the
+// box is left when the next click lands on another control.
+TEST(BoxEvents, AMenuClosedWithEscapeLeavesTheBoxAtTheNextClick)
+{
+    for (const bool refusing : {false, true}) {
+        SCOPED_TRACE(refusing ? "refusing" : "passing");
+        TwoBoxes boxes;
+        boxes.refusing = refusing;
+        boxes.InA();
+        ASSERT_TRUE(OpenMenu(boxes.window.menuBar(), boxes.menu));
+        EscapeMenu();
+        EXPECT_EQ(QApplication::focusWidget(), boxes.window.menuBar());
+        EXPECT_TRUE(boxes.log.empty()) << "neither the menu nor the menu bar leaves the box";
+
+        QTest::mouseClick(boxes.button, Qt::LeftButton);
+        Settle();
+        ExpectLeftBeforeTheClick(boxes);
+    }
+}
+
+// An item chosen from the menu acts with the box still entered; the box is left later, as usual.
+TEST(BoxEvents, AChosenMenuItemActsWithoutLeavingTheBox)
+{
+    TwoBoxes boxes;
+    boxes.refusing = true;
+    boxes.InA();
+    QMenu* open = OpenMenu(boxes.window.menuBar(), boxes.menu);
+    ASSERT_TRUE(open);
+    ChooseItem(open, boxes.item);
+    EXPECT_EQ(boxes.log, std::vector<std::string>{"item"});
+    EXPECT_EQ(QApplication::focusWidget(), boxes.a);
+
+    boxes.log.clear();
+    QTest::mouseClick(boxes.button, Qt::LeftButton);
+    Settle();
+    ExpectLeftBeforeTheClick(boxes);
+}
+
+// A second window with a box of its own: the user moves to it and clicks its button, after its
+// window became the active one or with the press arriving first.
+struct OtherWindow {
+    explicit OtherWindow(TwoBoxes& boxes)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [&boxes] { boxes.log.push_back("clicked"); });
+        boxes.events.attach(box, {});
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWidget window;
+    QLineEdit* box = new QLineEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("Act"), &window);
+};
+
+TEST(BoxEvents, AClickInTheOtherWindowLeavesTheBoxFirst)
+{
+    for (const bool activatedFirst : {true, false}) {
+        for (const bool refusing : {false, true}) {
+            SCOPED_TRACE(std::string(activatedFirst ? "activated, " : "press first, ") + (refusing ? "refusing" : "passing"));
+            TwoBoxes boxes;
+            OtherWindow other(boxes);
+            ASSERT_TRUE(ActivateWindow(&boxes.window));
+            boxes.refusing = refusing;
+            boxes.InA();
+            ClickIntoWindow(other.button, activatedFirst);
+            Settle();
+            ExpectLeftBeforeTheClick(boxes);
+        }
+    }
+}
+
+// The focus goes to a window without boxes (another application, a help text), to a popup or to a
+// message box, and comes back to the same box: nothing is entered or left.
+TEST(BoxEvents, FocusAwayFromTheBoxesWindowsAndBackRunsNothing)
+{
+    TwoBoxes boxes;
+    boxes.refusing = true;
+    boxes.InA();
+
+    QWidget noBoxes;
+    auto* close = new QPushButton(QStringLiteral("Close"), &noBoxes);
+    noBoxes.show();
+    ASSERT_TRUE(ActivateWindow(&noBoxes));
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), close);
+
+    QMenu popup;
+    popup.addAction(QStringLiteral("Copy"));
+    popup.popup(boxes.a->mapToGlobal(QPoint(2, 2)));
+    Settle();
+    popup.close();
+
+    ASSERT_TRUE(ActivateWindow(&boxes.window));
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), boxes.a);
+    EXPECT_TRUE(boxes.log.empty());
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// A box taken out of use while the menu bar holds the keyboard is not left by the user: no check
+// runs when the next click lands elsewhere.
+TEST(BoxEvents, ABoxTakenOutOfUseWhileInAMenuIsNotCheckedLater)
+{
+    const std::vector<std::function<void(QLineEdit*)>> takeOutOfUse = {
+        [](QLineEdit* box) { box->setEnabled(false); },
+        [](QLineEdit* box) { box->hide(); },
+    };
+    for (const auto& takeOut : takeOutOfUse) {
+        TwoBoxes boxes;
+        boxes.refusing = true;
+        boxes.InA();
+        ASSERT_TRUE(OpenMenu(boxes.window.menuBar(), boxes.menu));
+        EscapeMenu();
+        takeOut(boxes.a);
+        QTest::mouseClick(boxes.button, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(boxes.log, std::vector<std::string>{"clicked"});
     }
 }
 

@@ -1,0 +1,204 @@
+#include "mainwindow/BoxFocus.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace morvex {
+
+namespace {
+
+// Disabled or hidden in itself, not only with a panel around it: a search disables the whole panel
+// after the user has left a box for "Tune controller", and that leave still counts.
+bool OutOfUse(const QLineEdit& box)
+{
+    return box.testAttribute(Qt::WA_ForceDisabled) || box.isHidden();
+}
+
+bool IsClickOrKey(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+}
+
+// The widget a click gives the focus to: the clicked one or the nearest of its parents in the same
+// window that takes the focus by a click.
+QWidget* ClickFocusOf(QWidget* clicked)
+{
+    for (QWidget* widget = clicked; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+void BringToFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+    // The window system activates it in its own time; the focus, and the message box that follows,
+    // must already be in this window.
+    QApplication::setActiveWindow(&window);
+}
+
+} // namespace
+
+BoxFocus& BoxFocus::instance()
+{
+    static QPointer<BoxFocus> tracker;
+    if (!tracker)
+        tracker = new BoxFocus(QCoreApplication::instance());
+    return *tracker;
+}
+
+BoxFocus::BoxFocus(QObject* parent) : QObject(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { focusLanded(old, now); });
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void BoxFocus::attach(QLineEdit* box, std::function<void()> gotFocus, std::function<void()> lostFocus)
+{
+    boxes_[box] = {std::move(gotFocus), std::move(lostFocus)};
+    connect(box, &QObject::destroyed, this, [this](QObject* gone) { boxes_.erase(gone); });
+    // The focus may have landed on the box before its window attached it.
+    if (box->hasFocus())
+        held_ = box;
+}
+
+void BoxFocus::refuse(QLineEdit* box, const std::function<void()>& showMessage)
+{
+    if (refusing_ || !leaveMayRefuse_)
+        return;
+    refusing_ = true;
+    refused_ = true;
+    inputSinceRefusal_ = false;
+    // The box first, so that activating its window lands the focus on it.
+    box->setFocus(Qt::OtherFocusReason);
+    if (QWidget* window = box->window(); window != QApplication::activeWindow())
+        BringToFront(*window);
+    box->setSelection(0, static_cast<int>(box->text().length()));
+    showMessage();
+    refusing_ = false;
+}
+
+bool BoxFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (IsClickOrKey(type))
+        return inputArrives(watched, *event);
+    if ((type == QEvent::EnabledChange || type == QEvent::Hide) && watched == held_ && OutOfUse(*held_))
+        held_ = nullptr;
+    return false;
+}
+
+void BoxFocus::focusLanded(const QWidget* old, QWidget* now)
+{
+    if (!now || now == held_ || !isLanding(*now))
+        return;
+    // The window system may still be activating the window the user had left for when a refusal
+    // brings the user back; only the user's next click or key can leave the refused box again.
+    const bool windowActivated = !old || old->window() != now->window();
+    if (windowActivated && !inputSinceRefusal_ && held_ && now->window() != held_->window())
+        return;
+    leaveHeldBox(refusing_);
+    const auto found = boxes_.find(now);
+    if (found == boxes_.end())
+        return;
+    held_ = static_cast<QLineEdit*>(now);
+    if (found->second.gotFocus)
+        found->second.gotFocus();
+}
+
+bool BoxFocus::holdsBoxes(const QWidget& window) const
+{
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [&window](const auto& entry) { return static_cast<QWidget*>(entry.first)->window() == &window; });
+}
+
+bool BoxFocus::isLanding(const QWidget& widget) const
+{
+    return !qobject_cast<const QMenuBar*>(&widget) && holdsBoxes(*widget.window());
+}
+
+void BoxFocus::leaveHeldBox(bool causedByRefusal)
+{
+    QLineEdit* box = std::exchange(held_, nullptr);
+    if (!box || OutOfUse(*box))
+        return;
+    if (const auto found = boxes_.find(box); found == boxes_.end() || !found->second.lostFocus)
+        return;
+    pending_.push_back({box, causedByRefusal});
+    QTimer::singleShot(0, this, [this] { runPendingLeaves(); });
+}
+
+void BoxFocus::inputInOtherWindow(QObject* receiver, QEvent::Type type)
+{
+    if (!held_ || !receiver->isWidgetType())
+        return;
+    auto* widget = static_cast<QWidget*>(receiver);
+    QWidget* target = IsPress(type) ? ClickFocusOf(widget) : widget;
+    if (target && target != held_ && target->window() != held_->window() && isLanding(*target))
+        leaveHeldBox(false);
+}
+
+bool BoxFocus::inputArrives(QObject* receiver, const QEvent& event)
+{
+    if (IsPress(event.type()) || event.type() == QEvent::KeyPress) {
+        inputSinceRefusal_ = true;
+        inputInOtherWindow(receiver, event.type());
+    }
+    return runPendingLeaves();
+}
+
+bool BoxFocus::runPendingLeaves()
+{
+    if (pending_.empty())
+        return false;
+    // A refusal's message box runs its own events, and its focus moves may leave boxes anew.
+    const std::vector<PendingLeave> leaves = std::exchange(pending_, {});
+    bool refused = false;
+    for (const PendingLeave& leave : leaves)
+        refused = runLeave(leave) || refused;
+    return refused;
+}
+
+bool BoxFocus::runLeave(const PendingLeave& leave)
+{
+    if (!leave.box || OutOfUse(*leave.box))
+        return false;
+    const auto found = boxes_.find(leave.box.data());
+    if (found == boxes_.end())
+        return false;
+    leaveMayRefuse_ = !leave.causedByRefusal;
+    // A leave may run inside another's refusal, while its message box is open.
+    const bool outerRefused = std::exchange(refused_, false);
+    const std::function<void()> lostFocus = found->second.lostFocus;
+    lostFocus();
+    leaveMayRefuse_ = true;
+    return std::exchange(refused_, outerRefused);
+}
+
+} // namespace morvex

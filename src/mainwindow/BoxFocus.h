@@ -1,0 +1,81 @@
+#pragma once
+// Which text box the user is in, across every window that has boxes, and the leave checks still to
+// run. A box is entered when the focus lands on it, and left when the focus next lands on any other
+// widget of a window with boxes: straight from the box, after a menu or a popup, after a while in
+// another application, or in the other window. The menu bar, menus, message boxes and windows
+// without boxes (another application among them) take the focus without leaving the box, and
+// coming back to the box it was left in enters nothing anew.
+//
+// A box that is taken out of use (disabled or hidden by its own window) while the user is in it is
+// not left by the user: its leave check does not run, neither then nor later, so it never stores or
+// refuses the text of a box that was just emptied.
+//
+// A leave waits for the focus to settle, but never past the next click or key: a tap on a button
+// delivers its press and release together, and the button would otherwise act on the box (or
+// disable it) before its check has run. The waiting leave runs first, and when it refuses, the
+// click or key that overtook it is dropped, as if the refusal had come before it. A click or key
+// in the other window leaves the box at once, whether or not the window is active yet.
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace morvex {
+
+class BoxFocus : public QObject {
+public:
+    // The one tracker of the application.
+    static BoxFocus& instance();
+
+    void attach(QLineEdit* box, std::function<void()> gotFocus, std::function<void()> lostFocus);
+
+    // A box refuses the value it was left with: its window becomes the active one, the box takes
+    // the focus back, selects its whole text and then shows its message. A leave that the refusal
+    // itself causes (of the box the user had gone on to) may not refuse in turn, so two boxes that
+    // both hold refused values cannot take the focus from each other without end.
+    void refuse(QLineEdit* box, const std::function<void()>& showMessage);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Handlers {
+        std::function<void()> gotFocus;
+        std::function<void()> lostFocus;
+    };
+    struct PendingLeave {
+        QPointer<QLineEdit> box;
+        bool causedByRefusal = false;
+    };
+
+    explicit BoxFocus(QObject* parent);
+
+    void focusLanded(const QWidget* old, QWidget* now);
+    bool holdsBoxes(const QWidget& window) const;
+    bool isLanding(const QWidget& widget) const;
+    void leaveHeldBox(bool causedByRefusal);
+    // A click or key for another window than the box's: the focus lands there only once that
+    // window is active, which the window system may do before or after delivering the input.
+    void inputInOtherWindow(QObject* receiver, QEvent::Type type);
+    // True when one of the leaves refused its box.
+    bool runPendingLeaves();
+    bool runLeave(const PendingLeave& leave);
+    // Runs the waiting leaves before a click or key; true when the input is to be dropped.
+    bool inputArrives(QObject* receiver, const QEvent& event);
+
+    std::map<QObject*, Handlers> boxes_;
+    QPointer<QLineEdit> held_; // the box the user is in, not yet left
+    std::vector<PendingLeave> pending_;
+    bool refusing_ = false;
+    bool refused_ = false;
+    bool leaveMayRefuse_ = true;
+    bool inputSinceRefusal_ = true;
+};
+
+} // namespace morvex
