@@ -123,15 +123,17 @@ TEST(BoxEvents, TwoRefusingBoxesRefuseOncePerMoveOfTheFocus)
 
 namespace {
 
+// What a window does to a box it no longer uses.
+const std::vector<std::function<void(QLineEdit*)>> TakeOutOfUse = {
+    [](QLineEdit* box) { box->setEnabled(false); },
+    [](QLineEdit* box) { box->hide(); },
+};
+
 // A window that disables or hides the box holding the focus moves the focus on; the user left
 // nothing, so the box's leave check does not run.
 TEST(BoxEvents, ABoxTakenOutOfUseWithTheFocusIsNotLeft)
 {
-    const std::vector<std::function<void(QLineEdit*)>> takeOutOfUse = {
-        [](QLineEdit* box) { box->setEnabled(false); },
-        [](QLineEdit* box) { box->hide(); },
-    };
-    for (const auto& takeOut : takeOutOfUse) {
+    for (const auto& takeOut : TakeOutOfUse) {
         TwoBoxes boxes;
         boxes.events.attach(boxes.a, boxes.Logging(boxes.a, "a"));
         boxes.a->setFocus(Qt::TabFocusReason);
@@ -324,11 +326,7 @@ TEST(BoxEvents, FocusAwayFromTheBoxesWindowsAndBackRunsNothing)
 // runs when the next click lands elsewhere.
 TEST(BoxEvents, ABoxTakenOutOfUseWhileInAMenuIsNotCheckedLater)
 {
-    const std::vector<std::function<void(QLineEdit*)>> takeOutOfUse = {
-        [](QLineEdit* box) { box->setEnabled(false); },
-        [](QLineEdit* box) { box->hide(); },
-    };
-    for (const auto& takeOut : takeOutOfUse) {
+    for (const auto& takeOut : TakeOutOfUse) {
         TwoBoxes boxes;
         boxes.refusing = true;
         boxes.InA();
