@@ -269,6 +269,24 @@ TEST_F(MorvTrndPlotTest, TheValueReadoutShowsEveryDigitOfAWideRange)
     EXPECT_EQ(box->y(), tw(static_cast<int>(0.9 * 2520 + 3840))) << "the box still follows the pointer";
 }
 
+// A gain far beyond any tuning drives the MV and PV through ranges opened wide: the criterion and
+// the overshoots reach numbers written with every digit.
+TEST_F(MorvTrndPlotTest, TheResultBoxesShowEveryDigitOfAWildRun)
+{
+    Type(trend->txtKc, "1000000000000");
+    for (QLineEdit* upper : {trend->txtPVupper, trend->txtMVupper})
+        Type(upper, "1000000000000000");
+    for (QLineEdit* lower : {trend->txtPVlower, trend->txtMVlower})
+        Type(lower, "-1000000000000000");
+    trend->show();
+    trend->cmdPlot->click();
+    EXPECT_EQ(Text(trend->txtPenalty), "13000000000000");
+    EXPECT_EQ(Text(trend->txtPVovershoot), "129000000000000");
+    for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
+        ExpectShownWhole(box);
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-wild-results.png")));
+}
+
 // The largest number has 309 digits, more than the window is wide: the readout then shows them from
 // the first, as far as the window reaches.
 TEST_F(MorvTrndPlotTest, TheValueReadoutOfTheLargestRangeShowsItsFirstDigits)
