@@ -2,6 +2,7 @@
 
 #include "display/NumberText.h"
 #include "platform/Colours.h"
+#include "platform/FittedText.h"
 
 #include <QLineEdit>
 
@@ -24,7 +25,7 @@ std::string TextOf(const QLineEdit* box)
 
 void SetText(QLineEdit* box, const std::string& text)
 {
-    box->setText(QString::fromStdString(text));
+    ShowFitted(box, QString::fromStdString(text));
 }
 
 void SetTextIf(QLineEdit* box, const std::optional<std::string>& text)

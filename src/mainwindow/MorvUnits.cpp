@@ -3,6 +3,7 @@
 #include "mainwindow/Morv.h"
 
 #include "display/NumberText.h"
+#include "mainwindow/BoxValues.h"
 #include "mainwindow/MorvItemGroups.h"
 #include "mainwindow/MorvSettingsBoxes.h"
 #include "mainwindow/UnitItemGroup.h"
@@ -57,8 +58,7 @@ void Morv::ApplyUnit(UnitItem item)
 
     QLineEdit* result = this->*column.result;
     if (!result->text().isEmpty() && AnswersYesToConvert(*platform().dialogs, layout.column))
-        result->setText(QString::fromStdString(
-            ConvertResultText(oldUnit, layout.unit, result->text().toStdString())));
+        SetText(result, ConvertResultText(oldUnit, layout.unit, result->text().toStdString()));
 
     // A blanked pair shows nothing; its kept values are what it will show again.
     const LimitPairControls& pair = LimitPairOf(layout.column);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace morvex {
@@ -291,7 +292,7 @@ private:
                 w_.ShowTrial(inputs.settings, kc, ti, td, run);
             }};
         const IterationHook onIteration = [&](const IterationProgress& progress) {
-            w_.txtIterations->setText(QString::number(progress.IterationCount));
+            SetText(w_.txtIterations, std::to_string(progress.IterationCount));
             if (progress.PenaltySpread > 0)
                 SetText(w_.txtToleranceActual, GeneralText(SigFig3(-*Log10(progress.PenaltySpread))));
             w_.platform().yield();

@@ -58,17 +58,24 @@ void FitBefore(QLabel* label, const QWidget* box)
     label->setGeometry(left, label->y(), right - left, label->height());
 }
 
-int WidthShowing(const QLineEdit* box, const QString& text)
+int BoxChrome(const QLineEdit* box)
 {
-    // A line edit keeps 2 pixels beside its text on each side and scrolls once the text and the
-    // 1-pixel cursor after it need more than what lies inside its frame and margins.
+    // A line edit keeps 2 pixels beside its text on each side, inside its frame and margins, and
+    // draws a 1-pixel cursor after the text.
     constexpr int TextMargin = 2;
     constexpr int Cursor = 1;
-    const QFontMetrics metrics = box->fontMetrics();
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     const QMargins margins = box->textMargins() + box->contentsMargins();
-    return metrics.horizontalAdvance(text) + Cursor + std::max(0, -metrics.minLeftBearing()) +
-           std::max(0, -metrics.minRightBearing()) + 2 * (TextMargin + frame) + margins.left() + margins.right();
+    return Cursor + 2 * (TextMargin + frame) + margins.left() + margins.right();
+}
+
+int WidthShowing(const QLineEdit* box, const QString& text)
+{
+    // Qt aligns a text without scrolling it only while the widest overhang of any glyph of the
+    // font fits as well.
+    const QFontMetrics metrics = box->fontMetrics();
+    return metrics.horizontalAdvance(text) + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing()) + BoxChrome(box);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,

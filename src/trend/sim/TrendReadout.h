@@ -20,6 +20,11 @@ double TrendValueTop(double y, double offset);
 // The width of txtTrendTime as designed, in twips: room for a time below 100 hours.
 inline constexpr int TrendTimeBoxWidth = 1215;
 
+// The place and width of txtValue as designed, in twips: left of the pictures, room for a value
+// below 100,000.
+inline constexpr int TrendValueLeft = 120;
+inline constexpr int TrendValueBoxWidth = 735;
+
 inline constexpr double PVReadoutOffset = 1200;
 inline constexpr double MVReadoutOffset = 3840;
 

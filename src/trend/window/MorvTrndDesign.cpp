@@ -53,7 +53,7 @@ const BoxDesign<MorvTrnd> boxDesigns[] = {
     {&MorvTrnd::txtPVovershoot, "txtPVovershoot", 300, 8160, 1095, "", Disabled,
      "process variable overshoot (% of steady state change)"},
     {&MorvTrnd::txtTrendTime, "txtTrendTime", 6240, 2520, TrendTimeBoxWidth, "", Hidden | WhiteBack | PlainFont, nullptr},
-    {&MorvTrnd::txtValue, "txtValue", 1440, 120, 735, "", Hidden | WhiteBack | PlainFont, nullptr},
+    {&MorvTrnd::txtValue, "txtValue", 1440, TrendValueLeft, TrendValueBoxWidth, "", Hidden | WhiteBack | PlainFont, nullptr},
 };
 
 struct LabelDesign {

@@ -20,14 +20,16 @@ using namespace morvex;
 
 namespace {
 
-// A long run needs more digits than the designed width holds: the box then grows to the right of
-// where it follows the pointer, moving left only as far as keeps it inside the window.
-void ShowTime(QLineEdit* box, int left, const QString& text)
+// A long run or a wide range needs more digits than a readout's designed width holds: the box then
+// grows to the right of where it follows the pointer, moving left only as far as keeps it inside
+// the window. A text wider than the window shows from its first character.
+void ShowGrown(QLineEdit* box, QPoint at, int designWidth, const QString& text)
 {
-    const int width = std::max(tw(TrendTimeBoxWidth), design::WidthShowing(box, text));
-    const int inside = std::min(left, box->parentWidget()->width() - width);
-    box->setGeometry(std::max(inside, 0), box->y(), width, box->height());
+    const int width = std::max(tw(designWidth), design::WidthShowing(box, text));
+    const int inside = std::min(at.x(), box->parentWidget()->width() - width);
+    box->setGeometry(std::max(inside, 0), at.y(), width, box->height());
     box->setText(text);
+    box->setCursorPosition(0);
 }
 
 } // namespace
@@ -47,11 +49,12 @@ void MorvTrnd::showReadout(double X, double Y, const QLineEdit* upper, const QLi
     setCursor(Qt::CrossCursor);
     txtTrendTime->show();
     txtValue->show();
-    ShowTime(txtTrendTime, tw(static_cast<int>(std::lround(TrendTimeLeft(X)))),
-             QString::fromStdString(TrendTimeText(X, ValueOf(txtStartTime), ValueOf(txtEndTime),
-                                                  lblTrendScale->text() == QLatin1String("hours"))));
-    txtValue->setText(QString::fromStdString(TrendValueText(Y, ValueOf(lower), ValueOf(upper))));
-    txtValue->move(txtValue->x(), tw(static_cast<int>(std::lround(TrendValueTop(Y, offset)))));
+    ShowGrown(txtTrendTime, QPoint(tw(static_cast<int>(std::lround(TrendTimeLeft(X)))), txtTrendTime->y()),
+              TrendTimeBoxWidth,
+              QString::fromStdString(TrendTimeText(X, ValueOf(txtStartTime), ValueOf(txtEndTime),
+                                                   lblTrendScale->text() == QLatin1String("hours"))));
+    ShowGrown(txtValue, QPoint(tw(TrendValueLeft), tw(static_cast<int>(std::lround(TrendValueTop(Y, offset))))),
+              TrendValueBoxWidth, QString::fromStdString(TrendValueText(Y, ValueOf(lower), ValueOf(upper))));
 }
 
 void MorvTrnd::attachPictureHandlers()

@@ -1,6 +1,7 @@
 // "Plot", "Stop", "Refresh" and the pointer readout of the trend window, as a user reaches them.
 #include "TrendFixture.h"
 
+#include "platform/ShownWhole.h"
 #include "platform/TwipCanvas.h"
 #include "platform/Twips.h"
 
@@ -8,7 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QStyle>
+
+#include <string>
 
 using namespace morvex;
 
@@ -215,18 +217,7 @@ TEST_F(MorvTrndPlotTest, TheTimeReadoutShowsEveryDigitOfALongRun)
         Type(trend->txtEndTime, k.endTime);
         MovePointer(trend->picPV, k.x, 1320);
         ASSERT_EQ(Text(box), k.shown);
-        const int text = box->fontMetrics().horizontalAdvance(box->text());
-        // The box's own frame and the margin a line edit keeps on each side of its text.
-        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-        EXPECT_LE(text + 1, box->contentsRect().width() - 2 * frame - 4);
-        // Unscrolled: the first character at the left edge of the box, the last at its right. A
-        // line edit scrolls when it paints.
-        box->grab();
-        const int middle = box->height() / 2;
-        EXPECT_EQ(box->cursorPositionAt(QPoint(frame + 1, middle)), 0);
-        EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - frame - 1, middle)), box->text().size());
-        EXPECT_GE(box->x(), 0);
-        EXPECT_LE(box->geometry().right(), box->parentWidget()->width());
+        ExpectShownWhole(box);
     }
     Type(trend->txtEndTime, "117.8");
     MovePointer(trend->picPV, 6675, 1320);
@@ -237,6 +228,78 @@ TEST_F(MorvTrndPlotTest, TheTimeReadoutShowsEveryDigitOfALongRun)
     EXPECT_EQ(Text(box), " 0h : 0m : 0s");
     EXPECT_LT(box->width(), longTime) << "a shorter time narrows the box again";
     EXPECT_GE(box->width(), tw(1215)) << "never below the design";
+}
+
+// A range wider than five digits needs more room than the value box has by design; every digit
+// must show, from the first, over either picture.
+TEST_F(MorvTrndPlotTest, TheValueReadoutShowsEveryDigitOfAWideRange)
+{
+    trend->show();
+    const struct {
+        TwipCanvas* MorvTrnd::*picture;
+        QLineEdit* MorvTrnd::*upper;
+        QLineEdit* MorvTrnd::*lower;
+        const char* upperText;
+        const char* lowerText;
+        int y;
+        const char* shown;
+    } cases[] = {
+        {&MorvTrnd::picPV, &MorvTrnd::txtPVupper, &MorvTrnd::txtPVlower, "10000000", "0", 1320, "5000000.0"},
+        {&MorvTrnd::picPV, &MorvTrnd::txtPVupper, &MorvTrnd::txtPVlower, "1000000000000000000000000000000", "0", 120,
+         "1000000000000000000000000000000.0"},
+        {&MorvTrnd::picPV, &MorvTrnd::txtPVupper, &MorvTrnd::txtPVlower, "0", "-10000000", 2520, "-10000000.0"},
+        {&MorvTrnd::picMV, &MorvTrnd::txtMVupper, &MorvTrnd::txtMVlower, "10000000", "-10000000", 1320, "0.0"},
+        {&MorvTrnd::picMV, &MorvTrnd::txtMVupper, &MorvTrnd::txtMVlower, "10000000", "-10000000", 2520,
+         "-10000000.0"},
+    };
+    QLineEdit* box = trend->txtValue;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.shown);
+        Type(trend->*k.upper, k.upperText);
+        Type(trend->*k.lower, k.lowerText);
+        MovePointer(trend->*k.picture, 3600, k.y);
+        ASSERT_EQ(Text(box), k.shown);
+        ExpectShownWhole(box);
+        EXPECT_EQ(box->x(), tw(120)) << "the box grows to the right, over the picture";
+        EXPECT_GE(box->width(), tw(735)) << "never below the design";
+        if (std::string(k.shown) == "5000000.0") {
+            EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-readout-5000000.png")));
+        }
+    }
+    EXPECT_EQ(box->y(), tw(static_cast<int>(0.9 * 2520 + 3840))) << "the box still follows the pointer";
+}
+
+// A gain far beyond any tuning drives the MV and PV through ranges opened wide: the criterion and
+// the overshoots reach numbers written with every digit.
+TEST_F(MorvTrndPlotTest, TheResultBoxesShowEveryDigitOfAWildRun)
+{
+    Type(trend->txtKc, "1000000000000");
+    for (QLineEdit* upper : {trend->txtPVupper, trend->txtMVupper})
+        Type(upper, "1000000000000000");
+    for (QLineEdit* lower : {trend->txtPVlower, trend->txtMVlower})
+        Type(lower, "-1000000000000000");
+    trend->show();
+    trend->cmdPlot->click();
+    EXPECT_EQ(Text(trend->txtPenalty), "13000000000000");
+    EXPECT_EQ(Text(trend->txtPVovershoot), "129000000000000");
+    for (QLineEdit* box : {trend->txtPenalty, trend->txtMVovershoot, trend->txtPVovershoot})
+        ExpectShownWhole(box);
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-wild-results.png")));
+}
+
+// The largest number has 309 digits, more than the window is wide: the readout then shows them from
+// the first, as far as the window reaches.
+TEST_F(MorvTrndPlotTest, TheValueReadoutOfTheLargestRangeShowsItsFirstDigits)
+{
+    trend->show();
+    Type(trend->txtPVupper, std::string(400, '9').c_str());
+    MovePointer(trend->picPV, 3600, 120);
+    QLineEdit* box = trend->txtValue;
+    ASSERT_EQ(Text(box), "179769313486232" + std::string(294, '0') + ".0");
+    EXPECT_EQ(box->x(), 0);
+    box->grab();
+    EXPECT_EQ(box->cursorPositionAt(QPoint(2, box->height() / 2)), 0);
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-readout-largest.png")));
 }
 
 TEST_F(MorvTrndPlotTest, ClosingTheMainWindowDuringAPlotEndsItWithoutNotes)

@@ -1,0 +1,90 @@
+// The boxes of the main window that the program writes show the widest text their display rules
+// give, whole and from its first character.
+#include "SettingsFixture.h"
+
+#include "mainwindow/BoxValues.h"
+#include "model/ModelRun.h"
+#include "platform/ShownWhole.h"
+
+#include <QAction>
+
+using namespace morvex;
+
+namespace {
+
+class WrittenBoxesTest : public SettingsFixture {
+protected:
+    void SaveShot(const char* name)
+    {
+        EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/") + QLatin1String(name)));
+    }
+};
+
+// Three significant figures are written out in full up to fifteen digits.
+TEST_F(WrittenBoxesTest, AResultConvertedToOtherUnitsShowsEveryDigit)
+{
+    window.show();
+    const struct {
+        QLineEdit* Morv::*box;
+        const char* typed;
+        MenuItem Morv::*unit;
+        const char* shown;
+    } cases[] = {
+        {&Morv::txtKc, "0.0000000000002", &Morv::PB, "500000000000000"},
+        {&Morv::txtTi, "0.000000000000002", &Morv::TiRepeats, "500000000000000"},
+        {&Morv::txtTd, "9990000000000", &Morv::TdSeconds, "599000000000000"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.shown);
+        (window.*k.box)->setText(QString::fromLatin1(k.typed));
+        scripted.dialogs->queueAnswer(MessageAnswer::Yes);
+        (window.*k.unit).action()->trigger();
+        ASSERT_EQ(Text(window.*k.box), k.shown);
+        ExpectShownWhole(window.*k.box);
+    }
+    SaveShot("main-converted-results.png");
+}
+
+// A proportional-only loop on a process of gain 1E-09 ends a billionth of the step away from where
+// it started, so an output at its clamp overshoots that by ten trillion percent.
+TEST_F(WrittenBoxesTest, ATrialOfTheSearchShowsEveryDigitOfItsResults)
+{
+    window.show();
+    window.BestTuning.BestMVovershoot = 100;
+    window.BestTuning.BestPVovershoot = 100;
+    ModelRunResult run;
+    run.PenaltyTrial = 8.8888888e300;
+    run.POnlyOffset = 1 - 1e-9;
+    window.ShowTrial(window.CheckedSettings(), 999e12, 999e12, 999e12, run);
+    EXPECT_EQ(Text(window.txtKc), "999000000000000");
+    EXPECT_EQ(Text(window.txtPenalty), "8.8888888 E+300");
+    EXPECT_EQ(Text(window.txtMVovershoot), "10000000282719.30");
+    for (QLineEdit* box : {window.txtKc, window.txtTi, window.txtTd, window.txtPenalty, window.txtMVovershoot,
+                           window.txtPVovershoot})
+        ExpectShownWhole(box);
+    SaveShot("main-trial-results.png");
+}
+
+// The search counts its iterations in an int, and writes the tolerance it reached to three figures:
+// a spread of penalties just above 1 gives a small negative number.
+TEST_F(WrittenBoxesTest, TheSearchProgressShowsEveryDigit)
+{
+    window.show();
+    SetText(window.txtIterations, "2147483647");
+    SetText(window.txtToleranceActual, "-0.000999");
+    ExpectShownWhole(window.txtIterations);
+    ExpectShownWhole(window.txtToleranceActual);
+    SaveShot("main-search-progress.png");
+}
+
+// A box whose text fits keeps the design's font, also after a text that did not.
+TEST_F(WrittenBoxesTest, AShorterTextGetsTheDesignFontBack)
+{
+    const QFont design = window.txtToleranceActual->font();
+    SetText(window.txtToleranceActual, "-0.000999");
+    ASSERT_LT(window.txtToleranceActual->font().pointSizeF(), design.pointSizeF());
+    SetText(window.txtToleranceActual, "7.2");
+    EXPECT_EQ(window.txtToleranceActual->font(), design);
+}
+
+} // namespace
