@@ -154,13 +154,15 @@ void BoxFocus::leaveHeldBox(bool causedByRefusal)
     QTimer::singleShot(0, this, [this] { runPendingLeaves(); });
 }
 
-void BoxFocus::inputInOtherWindow(QObject* receiver, QEvent::Type type)
+void BoxFocus::inputElsewhere(QObject* receiver, QEvent::Type type)
 {
     if (!held_ || !receiver->isWidgetType())
         return;
     auto* widget = static_cast<QWidget*>(receiver);
     QWidget* target = IsPress(type) ? ClickFocusOf(widget) : widget;
-    if (target && target != held_ && target->window() != held_->window() && isLanding(*target))
+    if (!target || target == held_ || !isLanding(*target))
+        return;
+    if (target->window() != held_->window() || !target->isActiveWindow())
         leaveHeldBox(false);
 }
 
@@ -168,7 +170,7 @@ bool BoxFocus::inputArrives(QObject* receiver, const QEvent& event)
 {
     if (IsPress(event.type()) || event.type() == QEvent::KeyPress) {
         inputSinceRefusal_ = true;
-        inputInOtherWindow(receiver, event.type());
+        inputElsewhere(receiver, event.type());
     }
     return runPendingLeaves();
 }

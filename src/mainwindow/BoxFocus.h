@@ -60,9 +60,10 @@ private:
     bool holdsBoxes(const QWidget& window) const;
     bool isLanding(const QWidget& widget) const;
     void leaveHeldBox(bool causedByRefusal);
-    // A click or key for another window than the box's: the focus lands there only once that
-    // window is active, which the window system may do before or after delivering the input.
-    void inputInOtherWindow(QObject* receiver, QEvent::Type type);
+    // A click or key for another control than the box, in another window or in a window that is
+    // not active yet: the focus lands there only once the window is active, which the window
+    // system may do before or after delivering the input.
+    void inputElsewhere(QObject* receiver, QEvent::Type type);
     // True when one of the leaves refused its box.
     bool runPendingLeaves();
     bool runLeave(const PendingLeave& leave);

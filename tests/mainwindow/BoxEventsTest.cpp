@@ -322,6 +322,25 @@ TEST(BoxEvents, FocusAwayFromTheBoxesWindowsAndBackRunsNothing)
     EXPECT_TRUE(boxes.messages.empty());
 }
 
+// Back from a window without boxes straight onto a button of the box's own window.
+TEST(BoxEvents, ABoxLeftForAWindowWithoutBoxesIsLeftByTheClickThatComesBack)
+{
+    for (const bool activatedFirst : {true, false}) {
+        for (const bool refusing : {false, true}) {
+            SCOPED_TRACE(std::string(activatedFirst ? "activated, " : "press first, ") + (refusing ? "refusing" : "passing"));
+            TwoBoxes boxes;
+            boxes.refusing = refusing;
+            boxes.InA();
+            QWidget noBoxes;
+            noBoxes.show();
+            ASSERT_TRUE(ActivateWindow(&noBoxes));
+            ClickIntoWindow(boxes.button, activatedFirst);
+            Settle();
+            ExpectLeftBeforeTheClick(boxes);
+        }
+    }
+}
+
 // A box taken out of use while the menu bar holds the keyboard is not left by the user: no check
 // runs when the next click lands elsewhere.
 TEST(BoxEvents, ABoxTakenOutOfUseWhileInAMenuIsNotCheckedLater)
