@@ -5,37 +5,29 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace morvex {
 
 namespace {
 
-struct HeldMessage {
-    QtMsgType type;
-    QString category;
-    QString text;
-};
-
 QtMessageHandler previousHandler = nullptr;
-std::vector<HeldMessage> held;
 
-void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Qt's lines, the fatal one too, go out as they come, so that its reason stands above ours; the
+// handler only reports, the abort would come after it returns.
+void reportThenFail(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    previousHandler(type, context, message);
     if (type == QtFatalMsg) {
-        std::fputs("Morvex needs a graphical display and could not open one; "
-                   "start it from a desktop session.\n",
-                   stderr);
+        std::fputs("Morvex could not open a graphical display; Qt gives the reason above.\n", stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    held.push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
 }
 
 } // namespace
 
 DisplayStartGuard::DisplayStartGuard()
 {
-    previousHandler = qInstallMessageHandler(holdOrFail);
+    previousHandler = qInstallMessageHandler(reportThenFail);
 }
 
 DisplayStartGuard::~DisplayStartGuard()
@@ -49,12 +41,6 @@ void DisplayStartGuard::release()
         return;
     armed_ = false;
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : held) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
-    held.clear();
 }
 
 } // namespace morvex

@@ -1,7 +1,8 @@
 #pragma once
-// Qt aborts the process when no windowing system answers (a terminal without a display, a
-// closed X server). While armed, this guard turns that abort into one plain sentence on stderr
-// and an ordinary failure status, and holds back Qt's own start-up chatter about it.
+// Qt aborts the process when it cannot start its windowing system: no display answers, the
+// platform plugin asked for is missing, the display closes at once. While armed, this guard lets
+// Qt say why as usual and then, in place of the abort, adds one plain sentence on stderr and
+// ends with an ordinary failure status.
 namespace morvex {
 
 class DisplayStartGuard {
@@ -11,7 +12,7 @@ public:
     DisplayStartGuard(const DisplayStartGuard&) = delete;
     DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
 
-    // The application started: pass on what was held back and let Qt report as usual again.
+    // The application started: a later fatal error is Qt's to report and abort on again.
     void release();
 
 private:

@@ -109,8 +109,10 @@ void ExpectSameSearch(const SearchRecord& lanes, const SearchRecord& alone)
     EXPECT_TRUE(SameBits(lanes.shown, alone.shown));
 }
 
-class LaneSearch : public ::testing::Test {
-protected:
+// What a search reads and writes. A search on a thread of its own shares it, so that one left
+// behind at a time limit still has it after the test has ended.
+class LaneSearcher {
+public:
     void SetUpCase(const LaneCase& c)
     {
         PrepareSimulationSetup({.process = c.process, .Tau = c.tau, .Theta = c.theta, .Ts = c.ts, .A = 0.1,
@@ -130,10 +132,12 @@ protected:
         testCase = c;
     }
 
-    IterationHook StopAfter(int stopAfter) const
+    // Counted, not asserted: the hook may run on a thread that outlives the test.
+    IterationHook StopAfter(int stopAfter)
     {
         return [this, stopAfter](const IterationProgress& progress) {
-            EXPECT_EQ(running.load(), 0) << "a run under way while the window has the iteration";
+            if (running.load() != 0)
+                ++iterationsWithARunUnderWay;
             return stopAfter > 0 && progress.IterationCount >= stopAfter;
         };
     }
@@ -192,23 +196,37 @@ protected:
         return record;
     }
 
+    std::atomic<int> iterationsWithARunUnderWay{0};
+
+private:
     SimulationSetup setup;
     ModelRunInputs inputs;
     const SearchLimits limits{};
     LaneCase testCase{};
-    mutable std::atomic<int> running{0};
+    std::atomic<int> running{0};
+};
+
+class LaneSearch : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(searcher->iterationsWithARunUnderWay.load(), 0)
+            << "a run under way while the window has the iteration";
+    }
+
+    const std::shared_ptr<LaneSearcher> searcher = std::make_shared<LaneSearcher>();
 };
 
 TEST_F(LaneSearch, EveryCaseMatchesTheOneAtATimeSearchToTheBit)
 {
     for (const LaneCase& c : LaneCases) {
         SCOPED_TRACE(c.name);
-        SetUpCase(c);
-        const SearchRecord alone = OneAtATime();
+        searcher->SetUpCase(c);
+        const SearchRecord alone = searcher->OneAtATime();
         ASSERT_GT(alone.outcome.ModelRuns, 0);
         for (int lanes : {1, 2, 3, 4}) {
             SCOPED_TRACE(lanes);
-            ExpectSameSearch(OnLanes(lanes), alone);
+            ExpectSameSearch(searcher->OnLanes(lanes), alone);
         }
     }
 }
@@ -220,21 +238,21 @@ std::array<std::uint64_t, 3> BitsOf(const ShownTrial& t)
 
 TEST_F(LaneSearch, OnlyTheFaultsOfRunsTheSearchMakesAreThrown)
 {
-    SetUpCase(LaneCases[0]);
-    const SearchRecord alone = OneAtATime();
+    searcher->SetUpCase(LaneCases[0]);
+    const SearchRecord alone = searcher->OneAtATime();
     std::set<std::array<std::uint64_t, 3>> made;
     for (const ShownTrial& t : alone.asked)
         made.insert(BitsOf(t));
 
     // Every run started ahead and dropped fails; the search never sees it.
     const auto notMade = [&](const ShownTrial& t) { return !made.contains(BitsOf(t)); };
-    ExpectSameSearch(OnLanes(3, notMade), alone);
+    ExpectSameSearch(searcher->OnLanes(3, notMade), alone);
 
     // A run the search makes fails at the same trial either way.
     const ShownTrial fatal = alone.asked[alone.asked.size() / 2];
     const auto isFatal = [&](const ShownTrial& t) { return BitsOf(t) == BitsOf(fatal); };
-    EXPECT_THROW(OneAtATime(isFatal), ArithmeticFault);
-    EXPECT_THROW(OnLanes(3, isFatal), ArithmeticFault);
+    EXPECT_THROW(searcher->OneAtATime(isFatal), ArithmeticFault);
+    EXPECT_THROW(searcher->OnLanes(3, isFatal), ArithmeticFault);
 }
 
 // The system has a thread for the first `working` lanes and none for any lane after them.
@@ -250,7 +268,7 @@ LaneStarter StartingOnly(int working)
 }
 
 // Runs `search` on a thread of its own, so that a search that never ends fails the test instead
-// of holding up the whole run; such a thread is left behind.
+// of holding up the whole run; such a thread is left behind, with only what `search` holds.
 std::optional<SearchRecord> EndedWithin(std::chrono::seconds limit, std::function<SearchRecord()> search)
 {
     auto task = std::make_shared<std::packaged_task<SearchRecord()>>(std::move(search));
@@ -263,16 +281,18 @@ std::optional<SearchRecord> EndedWithin(std::chrono::seconds limit, std::functio
 
 TEST_F(LaneSearch, LanesWithoutAThreadLeaveTheSearchToTheOthers)
 {
-    SetUpCase(LaneCases[0]);
-    const SearchRecord alone = OneAtATime();
+    searcher->SetUpCase(LaneCases[0]);
+    const SearchRecord alone = searcher->OneAtATime();
     const struct {
         int lanes;
         int working;
     } starts[] = {{2, 0}, {3, 0}, {3, 1}, {4, 2}};
     for (const auto& start : starts) {
         SCOPED_TRACE(::testing::Message() << start.lanes << " lanes, threads for " << start.working);
-        const std::optional<SearchRecord> lanes = EndedWithin(
-            std::chrono::seconds(60), [&] { return OnLanes(start.lanes, {}, StartingOnly(start.working)); });
+        const std::optional<SearchRecord> lanes
+            = EndedWithin(std::chrono::seconds(60), [searcher = searcher, start] {
+                  return searcher->OnLanes(start.lanes, {}, StartingOnly(start.working));
+              });
         ASSERT_TRUE(lanes) << "the search never ended";
         ExpectSameSearch(*lanes, alone);
         EXPECT_LE(lanes->highestLane, start.working) << "a run on a lane that has no thread";

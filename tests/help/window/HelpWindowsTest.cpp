@@ -7,12 +7,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -155,25 +160,88 @@ TEST_F(HelpWindowsTest, EachHelpItemShowsItsWindowBesideTheMainWindowAndCloseUnl
     }
 }
 
-TEST_F(HelpWindowsTest, TheFormulasOfATableShareTheLargestSizeAtWhichEachStillFitsItsBox)
+// The bounding box of the dark pixels of an area: the drawn glyphs, bars and signs.
+QRect InkWithin(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The window's own painting, without the labels and buttons on it.
+QImage OwnPainting(QWidget* window)
+{
+    QImage image(window->size(), QImage::Format_RGB32);
+    window->render(&image, {}, {}, QWidget::DrawWindowBackground);
+    return image;
+}
+
+// The formula drawn by itself at full size, as the measure its drawing in the window is taken by.
+QRect InkAtFullSize(const Formula& formula)
+{
+    QImage image(1000, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    formula.paint(painter, image.rect(), Qt::transparent, 1.0);
+    painter.end();
+    return InkWithin(image, image.rect());
+}
+
+struct DrawnFormula {
+    std::string text;
+    QRect box;
+    QRect ink;       // in the window
+    QRect fullSize;  // drawn alone at full size
+};
+
+// Heights in pixels that may part only by the rounding of glyph edges, and the room a formula
+// that sets its table's size leaves in its box: its margin and the air beside its outer glyphs.
+constexpr int InkRounding = 2;
+constexpr int FillingRoom = 10;
+
+TEST_F(HelpWindowsTest, TheFormulasOfATableAreDrawnAtOneSizeTheLargestAtWhichEachStaysInItsBox)
 {
     for (const HelpCase& c : HelpCases()) {
         SCOPED_TRACE(c.name);
         auto* help = qobject_cast<HelpWindow*>(Open(c.item));
         ASSERT_NE(help, nullptr);
-        std::map<int, std::vector<const HelpWindow::PlacedFormula*>> tables;
-        for (const HelpWindow::PlacedFormula& placed : help->formulas())
-            tables[placed.item.table].push_back(&placed);
-        for (const auto& table : tables) {
-            const double shared = table.second.front()->scale;
-            double largest = 1.0;
-            for (const HelpWindow::PlacedFormula* placed : table.second) {
-                SCOPED_TRACE(placed->item.text);
-                EXPECT_EQ(placed->scale, shared);
-                EXPECT_TRUE(placed->box.contains(placed->formula.drawnRect(placed->box, placed->scale)));
-                largest = std::min(largest, placed->formula.fitScale(placed->box.size()));
+        const QImage painted = OwnPainting(help);
+        EXPECT_TRUE(painted.save(QStringLiteral(MORVEX_SHOTS_DIR "/help-formulas-%1.png").arg(QLatin1String(c.shot))));
+
+        std::map<int, std::vector<DrawnFormula>> tables;
+        for (const HelpWindow::PlacedFormula& placed : help->formulas()) {
+            const QRect box = placed.box.toAlignedRect();
+            // Two pixels in, clear of a border or a table line along the box's edge.
+            const QRect inside = box.adjusted(2, 2, -2, -2);
+            DrawnFormula drawn{placed.item.text, box, InkWithin(painted, inside), InkAtFullSize(placed.formula)};
+            SCOPED_TRACE(drawn.text);
+            ASSERT_FALSE(drawn.ink.isEmpty());
+            EXPECT_TRUE(inside.adjusted(1, 1, -1, -1).contains(drawn.ink)) << "the formula runs out of its box";
+            tables[placed.item.table].push_back(std::move(drawn));
+        }
+        for (const auto& [table, drawn] : tables) {
+            SCOPED_TRACE(::testing::Message() << "table " << table);
+            // The tallest formula gives the table's size most finely.
+            const DrawnFormula& tallest
+                = *std::max_element(drawn.begin(), drawn.end(), [](const DrawnFormula& a, const DrawnFormula& b) {
+                      return a.fullSize.height() < b.fullSize.height();
+                  });
+            const double size = tallest.ink.height() / double(tallest.fullSize.height());
+            bool fullSize = true;
+            int leastRoom = std::numeric_limits<int>::max();
+            for (const DrawnFormula& formula : drawn) {
+                SCOPED_TRACE(formula.text);
+                EXPECT_NEAR(formula.ink.height(), size * formula.fullSize.height(), InkRounding)
+                    << "drawn at another size than " << tallest.text;
+                fullSize = fullSize && std::abs(formula.ink.height() - formula.fullSize.height()) <= InkRounding;
+                leastRoom = std::min({leastRoom, formula.box.width() - formula.ink.width(),
+                                      formula.box.height() - formula.ink.height()});
             }
-            EXPECT_EQ(shared, largest) << "table " << table.first;
+            EXPECT_TRUE(fullSize || leastRoom <= FillingRoom)
+                << "drawn smaller than needed: " << leastRoom << " pixels to spare in the fullest box";
         }
     }
 }

@@ -32,9 +32,6 @@ struct Combination {
 
 struct IntendedDifference {
     const char* what;
-    // False where the windows set the combination or a coefficient up differently but compute the
-    // same from the same inputs.
-    bool outputsDiffer;
     std::function<bool(const Combination&)> covers;
 };
 
@@ -43,41 +40,29 @@ bool Is(const Combination& c, ControlSystemType system, ActionsIncluded actions)
     return c.system == system && c.form.actions == actions;
 }
 
+// The windows also set some combinations up apart without computing differently from the same
+// inputs, so none of these is named: the default a of TDC2000 (0.1 in the trend window, 0.125 in
+// the main window), of HPM ideal and of AM; TDC2000's P and D, which the trend window forces on
+// the error where the main window allows PV bases; and Contronic P only, which the main window
+// disables and the trend window runs on an equation of its own.
 const std::vector<IntendedDifference>& IntendedDifferences()
 {
     static const std::vector<IntendedDifference> differences{
-        {"TDC2000's a is 0.1 in the trend window and 0.125 in the main window", false,
-         [](const Combination& c) { return Is(c, HoneywellTDC2000, PID); }},
-        {"TDC2000 forces P and D on error in the trend window; the main window allows PV bases", false,
-         [](const Combination& c) {
-             return c.system == HoneywellTDC2000 && (c.form.proportional == OnPV || c.form.derivative == OnPV);
-         }},
         {"ABB 800xA PI and P only act on the PV when it is checked in the trend, always on the error in the main "
          "window",
-         true,
          [](const Combination& c) {
              return c.system == ABB800xA && (c.form.actions == PI || c.form.actions == Ponly)
                     && c.form.proportional == OnPV;
          }},
-        {"Contronic P only has an equation of its own in the trend; the main window disables P only", false,
-         [](const Combination& c) { return Is(c, Contronic, Ponly); }},
-        {"Eurotherm PI acts on the error only in the trend; both windows force P on error", true,
+        {"Eurotherm PI acts on the error only in the trend; both windows force P on error",
          [](const Combination& c) { return Is(c, Eurotherm, PI) && c.form.proportional == OnPV; }},
-        {"HPM ideal keeps a = 0.1 in the trend window's hidden box", false,
-         [](const Combination& c) { return Is(c, HoneywellHPM, PID) && c.form.algorithm == NonInteractive; }},
-        {"AM writes a = 0.1 only under series in the trend window, always in the main window", false,
-         [](const Combination& c) { return Is(c, HoneywellAM, PID); }},
-        {"The trend window shows the coefficient box whatever actions are included, and only Siemens and Valmet "
-         "change its units",
-         false, [](const Combination&) { return false; }},
         {"Parallel on Emerson, HPM or Foxboro runs the system's ideal equation in the trend, the standard one in "
          "the main window",
-         true,
          [](const Combination& c) {
              return (c.system == Emerson || c.system == HoneywellHPM || c.system == Foxboro) && c.form.actions == PID
                     && c.form.algorithm == Parallel;
          }},
-        {"Melody I only sums the error by the trapezoidal rule in the trend", true,
+        {"Melody I only sums the error by the trapezoidal rule in the trend",
          [](const Combination& c) { return Is(c, Melody, Ionly); }},
     };
     return differences;
@@ -187,31 +172,22 @@ TEST(TwoLoops, AgreeButWhereTheWindowsDifferOnPurpose)
         const std::optional<std::size_t> parting = FirstParting(model, trend);
 
         std::vector<std::string> named;
-        std::string setUpApart;
         for (std::size_t i = 0; i < differences.size(); ++i) {
             if (!differences[i].covers(c))
                 continue;
-            if (!differences[i].outputsDiffer) {
-                setUpApart += std::string(" (set up apart only: ") + differences[i].what + ")";
-                continue;
-            }
             named.emplace_back(differences[i].what);
             seen[i] = true;
         }
         if (parting) {
             EXPECT_FALSE(named.empty()) << "an unnamed difference at scan " << *parting + 1 << ": the model run gives "
-                                        << model[*parting].output << ", the trend " << trend[*parting].output
-                                        << setUpApart;
+                                        << model[*parting].output << ", the trend " << trend[*parting].output;
         } else {
             for (const std::string& what : named)
                 ADD_FAILURE() << "the loops agree where they should differ: " << what;
         }
     }
-    for (std::size_t i = 0; i < differences.size(); ++i) {
-        if (differences[i].outputsDiffer) {
-            EXPECT_TRUE(seen[i]) << "never met: " << differences[i].what;
-        }
-    }
+    for (std::size_t i = 0; i < differences.size(); ++i)
+        EXPECT_TRUE(seen[i]) << "never met: " << differences[i].what;
 }
 
 } // namespace

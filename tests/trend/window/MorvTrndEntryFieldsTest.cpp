@@ -203,7 +203,7 @@ TEST_F(MorvTrndEntryFieldsTest, AFastClickOnPlotOrRestoreChecksTheBoxLeftFirst)
     };
     trend->Standard.setChecked(false);
     trend->Contronic.setChecked(true);
-    trend->txtKp->setText("7"); // what "Restore" would put back
+    trend->txtKp->setText("7"); // "Restore" would overwrite it with the main window's Kp of 1
     for (const Case& c : cases) {
         QLineEdit* box = trend->*c.box;
         const std::string name = box->objectName().toStdString() + " then " + (trend->*c.button)->objectName().toStdString();
