@@ -166,7 +166,7 @@ void Morv::txtMVovershootMax_LostFocus()
     if (!OwnMethodChecked(*this))
         return;
     SavedSettings.SavedMVovershootMax = ValueOf(txtMVovershootMax);
-    txtMVovershootMax->setText(QString::fromStdString(FormatNumber(SavedSettings.SavedMVovershootMax, "##0.00")));
+    SetText(txtMVovershootMax, FormatNumber(SavedSettings.SavedMVovershootMax, "##0.00"));
 }
 
 void Morv::txtPVovershootMax_LostFocus()
@@ -174,7 +174,7 @@ void Morv::txtPVovershootMax_LostFocus()
     if (!OwnMethodChecked(*this) || txtPVovershootMax->text().isEmpty())
         return;
     SavedSettings.SavedPVovershootMax = ValueOf(txtPVovershootMax);
-    txtPVovershootMax->setText(QString::fromStdString(FormatNumber(SavedSettings.SavedPVovershootMax, "##0.00")));
+    SetText(txtPVovershootMax, FormatNumber(SavedSettings.SavedPVovershootMax, "##0.00"));
 }
 
 void Morv::txtMaxIterations_LostFocus()

@@ -1,6 +1,7 @@
 #include "mainwindow/MorvSettingsBoxes.h"
 
 #include "display/NumberText.h"
+#include "mainwindow/BoxValues.h"
 #include "mainwindow/MorvItemGroups.h"
 #include "platform/Colours.h"
 
@@ -75,7 +76,7 @@ void SetLimitPairLive(Morv& window, LimitColumn column)
     const LimitPairControls& pair = LimitPairOf(column);
     const ValuePair kept = KeptPair(window, column);
     for (auto [box, value] : {std::pair{window.*pair.lower, kept.lo}, std::pair{window.*pair.upper, kept.hi}}) {
-        box->setText(QString::fromStdString(GeneralText(value)));
+        SetText(box, GeneralText(value));
         SetBackColor(box, Colour::WindowBackground);
         box->setEnabled(true);
     }
@@ -117,7 +118,7 @@ void PutKeptBoxInUse(Morv& window, KeptBox kept, ColourCode colour)
 {
     const KeptBoxControls& controls = KeptBoxes[static_cast<std::size_t>(kept)];
     QLineEdit* box = window.*controls.box;
-    box->setText(QString::fromStdString(GeneralText(window.SavedSettings.*controls.kept)));
+    SetText(box, GeneralText(window.SavedSettings.*controls.kept));
     SetBackColor(box, colour);
     box->setEnabled(true);
     SetBackColor(window.*controls.reached, colour);
@@ -158,7 +159,7 @@ void RefreshLambda(Morv& window, LambdaRule rule)
     const std::optional<double> lambda =
         LambdaSuggestion(rule, {window.CheckedSettings().controller, tau, theta, a});
     if (lambda)
-        window.txtLambda->setText(QString::fromStdString(GeneralText(*lambda)));
+        SetText(window.txtLambda, GeneralText(*lambda));
 }
 
 void SetCaptions(const std::array<QLabel*, 2>& labels, const char* upper, const char* lower)

@@ -70,8 +70,8 @@ void Morv::ApplyUnit(UnitItem item)
     }
     const ValuePair kept = KeptPair(*this, layout.column);
     if (LimitPairLive(*this, layout.column)) {
-        (this->*pair.lower)->setText(QString::fromStdString(GeneralText(kept.lo)));
-        (this->*pair.upper)->setText(QString::fromStdString(GeneralText(kept.hi)));
+        SetText(this->*pair.lower, GeneralText(kept.lo));
+        SetText(this->*pair.upper, GeneralText(kept.hi));
     }
 
     CheckUnitItem(*this, UnitItems, item);

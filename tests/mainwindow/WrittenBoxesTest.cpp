@@ -77,6 +77,50 @@ TEST_F(WrittenBoxesTest, TheSearchProgressShowsEveryDigit)
     SaveShot("main-search-progress.png");
 }
 
+// The limits follow a change of units: a minimum gain of 2E-13 is a maximum band of fifteen digits.
+TEST_F(WrittenBoxesTest, LimitsConvertedToOtherUnitsShowEveryDigit)
+{
+    window.show();
+    window.txtPmin->setText(QStringLiteral("0.0000000000002"));
+    window.txtImax->setText(QStringLiteral("0.000000000000002"));
+    window.PB.action()->trigger();
+    window.TiRepeats.action()->trigger();
+    EXPECT_EQ(Text(window.txtPmax), "500000000000000");
+    EXPECT_EQ(Text(window.txtImin), "500000000000000");
+    for (QLineEdit* box : {window.txtPmin, window.txtPmax, window.txtImin, window.txtImax})
+        ExpectShownWhole(box);
+    SaveShot("main-converted-limits.png");
+}
+
+// Leaving an overshoot limit writes it back with two decimals.
+TEST_F(WrittenBoxesTest, AnOvershootLimitWrittenBackShowsEveryDigit)
+{
+    ShowWindow();
+    for (QLineEdit* box : {window.txtMVovershootMax, window.txtPVovershootMax}) {
+        box->setFocus(Qt::TabFocusReason);
+        box->clear();
+        QTest::keyClicks(box, "99999999");
+        window.txtKp->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(Text(box), "99999999.00");
+        ExpectShownWhole(box);
+    }
+    SaveShot("main-overshoot-limits.png");
+}
+
+// The suggested lambda, three figures written out in full, for a lag of a hundred trillion minutes.
+TEST_F(WrittenBoxesTest, TheSuggestedLambdaShowsEveryDigit)
+{
+    window.show();
+    window.txtTheta->setText(QStringLiteral("1"));
+    window.txtTau->setText(QStringLiteral("99900000000000"));
+    window.IMC.action()->trigger();
+    ASSERT_EQ(window.txtLambda->text().size(), 15);
+    ExpectShownWhole(window.txtLambda);
+    SaveShot("main-lambda.png");
+}
+
 // A box whose text fits keeps the design's font, also after a text that did not.
 TEST_F(WrittenBoxesTest, AShorterTextGetsTheDesignFontBack)
 {

@@ -5,6 +5,7 @@
 #include "mainwindow/BoxValues.h"
 #include "mainwindow/MorvSnapshotBoxes.h"
 #include "platform/Colours.h"
+#include "platform/FittedText.h"
 #include "trend/sim/CopyToTrendReview.h"
 #include "trend/sim/TrendRunLength.h"
 #include "trend/window/MorvTrnd.h"
@@ -137,7 +138,7 @@ const CoefficientCopy CoefficientCopies[] = {
 
 void CopyText(const QLineEdit* from, QLineEdit* to)
 {
-    to->setText(from->text());
+    ShowFitted(to, from->text());
 }
 
 // A result box the settings use takes the main window's text; one they do not is put out of use.

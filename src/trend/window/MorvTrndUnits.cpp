@@ -34,8 +34,7 @@ void MorvTrnd::ApplyUnit(UnitItem item)
 
     QLineEdit* box = this->*ColumnBoxes[column];
     if (!box->text().isEmpty() && AnswersYesToConvert(*main_.platform().dialogs, layout.column) && from != layout.unit)
-        box->setText(QString::fromStdString(
-            GeneralText(ConvertShownValue(from, layout.unit, ValueOf(box), ZeroStandIns[column]))));
+        SetText(box, GeneralText(ConvertShownValue(from, layout.unit, ValueOf(box), ZeroStandIns[column])));
 
     CheckUnitItem(*this, TrendUnitItems, item);
 }

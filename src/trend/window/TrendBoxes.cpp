@@ -1,6 +1,7 @@
 #include "trend/window/TrendBoxes.h"
 
 #include "platform/Colours.h"
+#include "platform/FittedText.h"
 
 #include <QLineEdit>
 
@@ -15,7 +16,7 @@ void PutOutOfUse(QLineEdit* box)
 
 void PutInUse(QLineEdit* box, const QString& text)
 {
-    box->setText(text);
+    ShowFitted(box, text);
     box->setEnabled(true);
     SetWindowColours(box);
 }
