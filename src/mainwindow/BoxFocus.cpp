@@ -99,6 +99,9 @@ void BoxFocus::refuse(QLineEdit* box, const std::function<void()>& showMessage)
     box->setFocus(Qt::OtherFocusReason);
     if (QWidget* window = box->window(); window != QApplication::activeWindow())
         BringToFront(*window);
+    // Where the focus never left the box (a click into a window not yet active), no landing
+    // enters it again; the user is in it all the same.
+    held_ = box;
     box->setSelection(0, static_cast<int>(box->text().length()));
     showMessage();
     refusing_ = false;
@@ -124,10 +127,15 @@ void BoxFocus::focusLanded(const QWidget* old, QWidget* now)
     if (windowActivated && !inputSinceRefusal_ && held_ && now->window() != held_->window())
         return;
     leaveHeldBox(refusing_);
-    const auto found = boxes_.find(now);
+    enter(now);
+}
+
+void BoxFocus::enter(QWidget* widget)
+{
+    const auto found = boxes_.find(widget);
     if (found == boxes_.end())
         return;
-    held_ = static_cast<QLineEdit*>(now);
+    held_ = static_cast<QLineEdit*>(widget);
     if (found->second.gotFocus)
         found->second.gotFocus();
 }
@@ -162,8 +170,12 @@ void BoxFocus::inputElsewhere(QObject* receiver, QEvent::Type type)
     QWidget* target = IsPress(type) ? ClickFocusOf(widget) : widget;
     if (!target || target == held_ || !isLanding(*target))
         return;
-    if (target->window() != held_->window() || !target->isActiveWindow())
+    if (target->window() != held_->window() || !target->isActiveWindow()) {
         leaveHeldBox(false);
+        // A key goes to the control that holds the focus, which no landing may have entered.
+        if (target->hasFocus())
+            enter(target);
+    }
 }
 
 bool BoxFocus::inputArrives(QObject* receiver, const QEvent& event)

@@ -60,6 +60,8 @@ private:
     bool holdsBoxes(const QWidget& window) const;
     bool isLanding(const QWidget& widget) const;
     void leaveHeldBox(bool causedByRefusal);
+    // The user is in the widget now, when it is one of the boxes.
+    void enter(QWidget* widget);
     // A click or key for another control than the box, in another window or in a window that is
     // not active yet: the focus lands there only once the window is active, which the window
     // system may do before or after delivering the input.

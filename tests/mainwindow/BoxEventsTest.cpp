@@ -294,6 +294,60 @@ TEST(BoxEvents, AClickInTheOtherWindowLeavesTheBoxFirst)
     }
 }
 
+// After a refusal the box is still the one the user is in, however the refusal came: a second try
+// at the other window's button is checked again. The window system may still activate the window
+// the user had left for; that alone leaves nothing, but a key pressed there leaves the box again
+// before it acts.
+TEST(BoxEvents, ARefusedBoxIsLeftAgainByTheNextClickOrKeyInTheOtherWindow)
+{
+    TwoBoxes boxes;
+    OtherWindow other(boxes);
+    ASSERT_TRUE(ActivateWindow(&boxes.window));
+    boxes.refusing = true;
+    boxes.InA();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ClickIntoWindow(other.button, false);
+        Settle();
+        ASSERT_EQ(boxes.messages.size(), static_cast<std::size_t>(attempt));
+    }
+
+    QApplication::setActiveWindow(&other.window);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), other.button);
+    EXPECT_EQ(boxes.messages.size(), 2U) << "the late activation leaves nothing";
+    QTest::keyClick(other.button, Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(boxes.messages.size(), 3U);
+    EXPECT_EQ(std::count(boxes.log.begin(), boxes.log.end(), "clicked"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), boxes.a);
+}
+
+// A late activation after a refusal lands on a box of the other window without entering it; the
+// first key typed there enters it, so that its own leave is checked in turn.
+TEST(BoxEvents, ABoxReachedByALateActivationIsEnteredByTheFirstKey)
+{
+    TwoBoxes boxes;
+    OtherWindow other(boxes);
+    boxes.events.attach(other.box, {{}, {}, [&boxes] { boxes.log.push_back("c lost"); }});
+    ASSERT_TRUE(ActivateWindow(&boxes.window));
+    boxes.refusing = true;
+    boxes.InA();
+    ClickIntoWindow(other.button, false);
+    Settle();
+    ASSERT_EQ(boxes.messages, std::vector<std::string>{"a"});
+
+    boxes.refusing = false;
+    other.box->setFocus(Qt::OtherFocusReason);
+    QApplication::setActiveWindow(&other.window);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), other.box);
+    boxes.log.clear();
+    QTest::keyClick(other.box, Qt::Key_5);
+    QTest::mouseClick(other.button, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(boxes.log, (std::vector<std::string>{"a lost", "c lost", "clicked"}));
+}
+
 // The focus goes to a window without boxes (another application, a help text), to a popup or to a
 // message box, and comes back to the same box: nothing is entered or left.
 TEST(BoxEvents, FocusAwayFromTheBoxesWindowsAndBackRunsNothing)
