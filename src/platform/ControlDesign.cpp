@@ -23,18 +23,6 @@ Qt::Alignment HorizontalAlignment(unsigned flags)
     return Qt::AlignHCenter;
 }
 
-// The pixels of a box's width that its frame, margins and cursor take beside the text.
-int BoxChrome(const QLineEdit* box)
-{
-    // A line edit keeps 2 pixels beside its text on each side, inside its frame and margins, and
-    // draws a 1-pixel cursor after the text.
-    constexpr int TextMargin = 2;
-    constexpr int Cursor = 1;
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    const QMargins margins = box->textMargins() + box->contentsMargins();
-    return Cursor + 2 * (TextMargin + frame) + margins.left() + margins.right();
-}
-
 } // namespace
 
 void ApplyFlags(QWidget* widget, unsigned flags)
@@ -70,16 +58,22 @@ void FitBefore(QLabel* label, const QWidget* box)
     label->setGeometry(left, label->y(), right - left, label->height());
 }
 
-int WidthShowing(const QLineEdit* box, const QString& text)
+int BoxChrome(const QLineEdit* box)
 {
-    return WidthShowing(box, text, box->font());
+    // A line edit keeps 2 pixels beside its text on each side, inside its frame and margins, and
+    // draws a 1-pixel cursor after the text.
+    constexpr int TextMargin = 2;
+    constexpr int Cursor = 1;
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    return Cursor + 2 * (TextMargin + frame) + margins.left() + margins.right();
 }
 
-int WidthShowing(const QLineEdit* box, const QString& text, const QFont& font)
+int WidthShowing(const QLineEdit* box, const QString& text)
 {
     // Qt aligns a text without scrolling it only while the widest overhang of any glyph of the
     // font fits as well.
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics = box->fontMetrics();
     return metrics.horizontalAdvance(text) + std::max(0, -metrics.minLeftBearing()) +
            std::max(0, -metrics.minRightBearing()) + BoxChrome(box);
 }

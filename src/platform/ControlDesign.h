@@ -34,10 +34,12 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int top, int left, int wid
 // left so that the caption ends a small gap before the box; the design's place holds otherwise.
 void FitBefore(QLabel* label, const QWidget* box);
 
-// The width at which the box shows the whole text in the font (its own, unless another is given),
-// from the first character to the last, without scrolling.
+// The pixels of a box's width that its frame, margins and cursor take beside the text.
+int BoxChrome(const QLineEdit* box);
+
+// The width at which the box shows the whole text in its own font, from the first character to
+// the last, without scrolling.
 int WidthShowing(const QLineEdit* box, const QString& text);
-int WidthShowing(const QLineEdit* box, const QString& text, const QFont& font);
 
 // The caption is UTF-8, so that Greek letters are written as themselves.
 QLabel* MakeLabel(QWidget* parent, const char* name, int top, int left, int width, const char* caption,

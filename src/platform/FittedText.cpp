@@ -3,7 +3,7 @@
 #include "platform/ControlDesign.h"
 #include "platform/DesignFont.h"
 
-#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace morvex {
@@ -15,7 +15,8 @@ void ShowFitted(QLineEdit* box, const QString& text)
     constexpr double Step = 0.25;
     constexpr double Smallest = 1;
     QFont font = DesignFont(box->font().bold());
-    while (design::WidthShowing(box, text, font) > box->width() && font.pointSizeF() > Smallest)
+    const int room = box->width() - design::BoxChrome(box);
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > Smallest)
         font.setPointSizeF(font.pointSizeF() - Step);
     box->setFont(font);
     box->setText(text);
