@@ -246,6 +246,10 @@ public:
     void TdSeconds_Click();
 
     // ---- Entry boxes: key filters and checks on leaving (MorvEntryFields.cpp, MorvLimits.cpp) ----
+    // The own method searches within the limits the boxes show, whichever settings item or leave
+    // last wrote them: each limit box in use is tested as on leaving, its skip flag aside, and all
+    // are then stored. False after a refusal.
+    bool TakeSearchLimitsFromBoxes();
     // A key handler drops the typed character by setting KeyAscii to 0.
     void txtKp_KeyPress(int& KeyAscii);
     void txtTheta_KeyPress(int& KeyAscii);

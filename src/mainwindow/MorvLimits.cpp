@@ -10,14 +10,34 @@
 
 #include <QLineEdit>
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 using namespace morvex;
 
 namespace {
+
+constexpr LimitBox LimitBoxes[] = {LimitBox::Pmin, LimitBox::Pmax, LimitBox::Imin,
+                                   LimitBox::Imax, LimitBox::Dmin, LimitBox::Dmax};
 
 bool PairInverted(const Morv& window, LimitColumn column)
 {
     const LimitPairControls& pair = LimitPairOf(column);
     return Val((window.*pair.lower)->text().toStdString()) >= Val((window.*pair.upper)->text().toStdString());
+}
+
+std::optional<std::string_view> OrderRefusal(const Morv& window, LimitBox box, GainUnits gain)
+{
+    if (!PairInverted(window, ColumnOf(box)))
+        return std::nullopt;
+    return LimitOrderRefusal(box, gain);
+}
+
+void StoreBox(Morv& window, LimitBox box, const TuningSettings& settings)
+{
+    StoreLimit(window.SearchLimits, box, Val(LimitBoxOf(window, box)->text().toStdString()), settings.units,
+               settings.controller.algorithm == AlgorithmType::Parallel, GainRange(window));
 }
 
 } // namespace
@@ -44,9 +64,8 @@ void Morv::LimitLostFocus(LimitBox box)
     if (!OwnMethodChecked(*this))
         return;
     QLineEdit* left = LimitBoxOf(*this, box);
-    const double value = Val(left->text().toStdString());
     const TuningSettings settings = CheckedSettings();
-    if (const auto refusal = LimitZeroRefusal(box, settings.units, value)) {
+    if (const auto refusal = LimitZeroRefusal(box, settings.units, Val(left->text().toStdString()))) {
         Refuse(left, *refusal);
         return;
     }
@@ -54,12 +73,33 @@ void Morv::LimitLostFocus(LimitBox box)
         SkipCheck(box) = false;
         return;
     }
-    if (PairInverted(*this, ColumnOf(box))) {
-        Refuse(left, LimitOrderRefusal(box, settings.units.gain));
+    if (const auto refusal = OrderRefusal(*this, box, settings.units.gain)) {
+        Refuse(left, *refusal);
         return;
     }
-    StoreLimit(SearchLimits, box, value, settings.units, settings.controller.algorithm == AlgorithmType::Parallel,
-               GainRange(*this));
+    StoreBox(*this, box, settings);
+}
+
+bool Morv::TakeSearchLimitsFromBoxes()
+{
+    const TuningSettings settings = CheckedSettings();
+    std::vector<LimitBox> inUse;
+    for (LimitBox box : LimitBoxes) {
+        if (!LimitPairLive(*this, ColumnOf(box)))
+            continue;
+        QLineEdit* shown = LimitBoxOf(*this, box);
+        auto refusal = LimitZeroRefusal(box, settings.units, Val(shown->text().toStdString()));
+        if (!refusal)
+            refusal = OrderRefusal(*this, box, settings.units.gain);
+        if (refusal) {
+            Refuse(shown, *refusal);
+            return false;
+        }
+        inUse.push_back(box);
+    }
+    for (LimitBox box : inUse)
+        StoreBox(*this, box, settings);
+    return true;
 }
 
 void Morv::txtPmin_GotFocus()

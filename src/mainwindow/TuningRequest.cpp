@@ -51,6 +51,8 @@ public:
         w_.EstimatedOvershoots = {};
         if (!CheckTuningRequest())
             return;
+        if (settings_.method == TuningMethod::Vossmere && !w_.TakeSearchLimitsFromBoxes())
+            return;
         ResetLimitHighlights();
         if (settings_.method != TuningMethod::Vossmere) {
             if (TunePublishedMethod())

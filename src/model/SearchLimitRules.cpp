@@ -3,6 +3,7 @@
 #include "display/General.h"
 
 #include <array>
+#include <limits>
 
 namespace morvex {
 
@@ -37,8 +38,11 @@ std::optional<double> IdealTime(LimitColumn column, double parallelTime, bool lo
         return parallelTime * *factor;
     }
     const std::optional<double>& divisor = lowerBound ? gain.hi : gain.lo;
-    if (!divisor || *divisor == 0)
+    if (!divisor)
         return std::nullopt;
+    // A gain range that reaches down to 0 lets Td = Td(parallel)/Kc grow without bound.
+    if (*divisor == 0)
+        return parallelTime == 0 ? 0 : std::numeric_limits<double>::infinity();
     return parallelTime / *divisor;
 }
 

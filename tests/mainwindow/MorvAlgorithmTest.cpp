@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <limits>
 
 using morvex::BackColor;
 using morvex::ForeColor;
@@ -125,7 +126,7 @@ TEST_F(MorvAlgorithmTest, ParallelWithBlankLimitBoxesUsesTheKeptValues)
 
     window.SavedSettings.SavedPmin = 0;
     window.Parallel_Click();
-    EXPECT_DOUBLE_EQ(window.SearchLimits.TdMax, 200);
+    EXPECT_EQ(window.SearchLimits.TdMax, std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isfinite(window.SearchLimits.TiMin));
 }
 

@@ -262,7 +262,7 @@ TEST_F(TuningRequestTest, ManualStartReadsTheBoxesInTheCheckedUnits)
              Check(m.TiRepeats, {&m.TiMinutes, &m.TiRepeats});
          }, "50", "1", "4", {2, false, 2, 2}, "50", "1", "4"},
         {"P only in repeats", [](Morv& m) {
-             Check(m.Ponly, {&m.PID, &m.Ponly});
+             m.Ponly_Click(); // the I and D limits out of use
              Check(m.ChangeLoad, {&m.ChangeSP, &m.ChangeLoad});
              Check(m.TiRepeats, {&m.TiMinutes, &m.TiRepeats});
              Check(m.TdRepeats, {&m.TdMinutes, &m.TdRepeats});
@@ -483,7 +483,7 @@ TEST_F(TuningRequestTest, ShowsTheResultInTheCheckedUnitsAndMarksTheLimitsReache
     Check(w.PB, {&w.Gain, &w.PB});
     Check(w.TiRepeats, {&w.TiMinutes, &w.TiRepeats});
     Check(w.TdSeconds, {&w.TdMinutes, &w.TdSeconds});
-    w.SearchLimits.KcMax = 2; // below the unbounded optimum of about 3
+    w.txtPmin->setText("50"); // a gain of 2, below the unbounded optimum of about 3
     w.cmdTune_Click();
 
     const TuningResult& r = w.TuningResult;

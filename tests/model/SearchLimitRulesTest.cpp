@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -73,13 +74,17 @@ TEST(SearchLimitRules, StoresTheLimitThatTheBoxMeans)
     }
 }
 
-TEST(SearchLimitRules, ParallelStoresWithoutAGainToDivideByKeepTheLimit)
+// A gain range down to 0 leaves Td = Td(parallel)/Kc without bound; a range with no gain at all
+// stores nothing.
+TEST(SearchLimitRules, ParallelTdOverAGainOf0IsUnboundedAndWithoutAGainIsKept)
 {
     SearchLimits limits;
     morvex::StoreLimit(limits, LimitBox::Dmax, 5, Defaults, true, {0, 2});
+    EXPECT_EQ(limits.TdMax, std::numeric_limits<double>::infinity());
+    morvex::StoreLimit(limits, LimitBox::Dmax, 0, Defaults, true, {0, 2});
+    EXPECT_EQ(limits.TdMax, 0);
     morvex::StoreLimit(limits, LimitBox::Dmin, 5, Defaults, true, {0.5, std::nullopt});
     morvex::StoreLimit(limits, LimitBox::Pmin, 0, InBand, false, {});
-    EXPECT_EQ(limits.TdMax, 100);
     EXPECT_EQ(limits.TdMin, 0);
     EXPECT_EQ(limits.KcMax, 1000);
 }
@@ -137,7 +142,7 @@ TEST(SearchLimitRules, ParallelSettingTurnsTypedLimitsIntoIdealOnes)
     EXPECT_DOUBLE_EQ(noGain.TiMin, 0);
     EXPECT_EQ(noGain.TiMax, 1000);
     EXPECT_EQ(noGain.TdMin, 0);
-    EXPECT_EQ(noGain.TdMax, 100);
+    EXPECT_EQ(noGain.TdMax, std::numeric_limits<double>::infinity());
 }
 
 TEST(SearchLimitRules, StoresAPairWithOrWithoutTheRepeatsOffset)

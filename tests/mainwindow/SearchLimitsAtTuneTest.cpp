@@ -1,0 +1,286 @@
+// The own method searches within the limits the limit boxes show when "Tune controller" is clicked,
+// whichever settings item or leave last wrote the boxes; limits that no tuning can meet are
+// refused as on leaving a box, and nothing is tuned.
+#include "SettingsFixture.h"
+
+#include "platform/UserMoves.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using morvex::BackColor;
+using morvex::SearchLimits;
+using morvex::testing::ActivateWindow;
+using morvex::testing::ChooseItem;
+using morvex::testing::OpenMenu;
+using morvex::testing::Settle;
+
+// The menus from the menu bar down to the item, outermost first.
+bool MenuPath(const QList<QAction*>& actions, const QAction* item, std::vector<QMenu*>& path)
+{
+    for (QAction* action : actions) {
+        QMenu* menu = action->menu();
+        if (!menu)
+            continue;
+        path.push_back(menu);
+        if (menu->actions().contains(item) || MenuPath(menu->actions(), item, path))
+            return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+// The moves of a user in one main window: typing into a box, Tab, a menu item, a button.
+struct User {
+    Morv& window;
+
+    // Clicks into the box and types over its text; the box keeps the focus. The click activates
+    // the window, as a window system does.
+    void TypeInto(QLineEdit* box, const char* typed) const
+    {
+        ASSERT_TRUE(ActivateWindow(box->window()));
+        QTest::mouseClick(box, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+    }
+
+    void PressTab() const
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Settle();
+    }
+
+    // Opens the item's menus by clicks from the menu bar down and clicks the item.
+    void Choose(const MenuItem& item) const
+    {
+        std::vector<QMenu*> path;
+        ASSERT_TRUE(MenuPath(window.menuBar()->actions(), item.action(), path));
+        QMenu* open = OpenMenu(window.menuBar(), path.front());
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            ASSERT_TRUE(open);
+            // A submenu opens under the pointer resting on its entry; the pointer comes from
+            // outside the entry, where the previous window may have left it.
+            const QRect entry = open->actionGeometry(path[i]->menuAction());
+            QTest::mouseMove(open, entry.topLeft() + QPoint(1, 1));
+            QTest::mouseMove(open, entry.center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == path[i]; }));
+            open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        ASSERT_TRUE(open);
+        ChooseItem(open, item.action());
+    }
+
+    void ClickTune() const
+    {
+        QTest::mouseClick(window.cmdTune, Qt::LeftButton);
+        Settle();
+    }
+};
+
+void EnterModel(Morv& window, const char* kp, const char* theta, const char* tau, const char* ts)
+{
+    window.txtKp->setText(kp);
+    window.txtTheta->setText(theta);
+    window.txtTau->setText(tau);
+    window.txtTs->setText(ts);
+}
+
+class SearchLimitsAtTuneTest : public SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        ShowWindow();
+        EnterModel(window, "1", "1", "5", "1");
+    }
+
+    void Shoot(const char* name)
+    {
+        EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/") + QString::fromLatin1(name) + ".png"));
+    }
+
+    // Two clicks on "Tune controller" over a pair that no tuning can meet: a refusal each time,
+    // the box back in use with its whole text selected, and no search.
+    void ExpectRefusedTwice(QLineEdit* box, const std::string& message)
+    {
+        user.ClickTune();
+        user.ClickTune();
+        EXPECT_EQ(Messages(), (std::vector<std::string>{message, message}));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(scripted.yields, 0) << "no search ran";
+        EXPECT_TRUE(window.txtKc->text().isEmpty());
+    }
+
+    User user{window};
+};
+
+// A refusal puts the focus back into the box while its pair is inverted, which lets the box's next
+// leave pass untested; the second click must still find the pair refused.
+TEST_F(SearchLimitsAtTuneTest, ARefusedLimitIsRefusedAgainOnTheNextClick)
+{
+    user.TypeInto(window.txtPmin, "5000");
+    ExpectRefusedTwice(window.txtPmin, "Minimum Kc must be less than maximum Kc");
+    Shoot("limits-refused-twice");
+}
+
+// A unit item converts a limit typed but not yet left, inverted pair and all.
+TEST_F(SearchLimitsAtTuneTest, AnInvertedPairThatAUnitItemConvertedIsRefused)
+{
+    EnterModel(window, "1", "1", "10", "1");
+    user.TypeInto(window.txtPmin, "5000");
+    user.Choose(window.PB);
+    ASSERT_EQ(Text(window.txtPmin), "0.1");
+    ASSERT_EQ(Text(window.txtPmax), "0.02");
+    scripted.dialogs->clear();
+    ExpectRefusedTwice(window.txtPmin, "Minimum PB must be less than maximum PB");
+    Shoot("limits-converted-refused");
+}
+
+// Choosing the own method again shows the kept limits; the search must use them, not the limit
+// typed before, and paint no box as reached that the result does not reach.
+TEST_F(SearchLimitsAtTuneTest, TheOwnMethodChosenAgainSearchesTheKeptLimitsItShows)
+{
+    user.TypeInto(window.txtPmax, "2");
+    user.PressTab();
+    user.Choose(window.CohenCoon);
+    user.Choose(window.Vossmere);
+    ASSERT_EQ(Text(window.txtPmax), "1000");
+    user.ClickTune();
+    EXPECT_GT(window.txtKc->text().toDouble(), 3) << "the typed maximum of 2 no longer holds";
+    EXPECT_EQ(BackColor(window.txtPmax), morvex::Colour::White);
+    Shoot("limits-kept-searched");
+}
+
+struct Writer {
+    const char* name;
+    std::function<void(const User&)> write;
+    // KcMin, KcMax, TiMin, TiMax, TdMin, TdMax; a pair out of use is not searched and not checked.
+    std::array<double, 6> searched;
+};
+
+constexpr double Unchecked = std::numeric_limits<double>::quiet_NaN();
+constexpr double R = morvex::RepeatsOffset;
+
+// Each writer of the limit boxes or of the limits, as a user reaches it, and the limits the next
+// search must use: those the boxes then show, by the store rule of a box left.
+const Writer Writers[] = {
+    {"start-up", [](const User&) {}, {0.0001, 1000, 0.001, 1000, 0, 100}},
+    {"a box left by Tab",
+     [](const User& u) {
+         u.TypeInto(u.window.txtPmax, "2");
+         u.PressTab();
+     },
+     {0.0001, 2, 0.001, 1000, 0, 100}},
+    {"a box left for Tune controller", [](const User& u) { u.TypeInto(u.window.txtDmax, "3"); },
+     {0.0001, 1000, 0.001, 1000, 0, 3}},
+    {"proportional band over a typed maximum",
+     [](const User& u) {
+         u.TypeInto(u.window.txtPmax, "2");
+         u.Choose(u.window.PB);
+     },
+     {0.0001, 2, 0.001, 1000, 0, 100}},
+    {"repeats per minute", [](const User& u) { u.Choose(u.window.TiRepeats); },
+     {0.0001, 1000, 1 / (1000 + R), 1 / (0.001 + R), 0, 100}},
+    {"seconds", [](const User& u) { u.Choose(u.window.TdSeconds); }, {0.0001, 1000, 0.001, 1000, 0, 100}},
+    {"PI", [](const User& u) { u.Choose(u.window.PI); }, {0.0001, 1000, 0.001, 1000, Unchecked, Unchecked}},
+    {"I only after a typed Ti maximum",
+     [](const User& u) {
+         u.TypeInto(u.window.txtImax, "7");
+         u.PressTab();
+         u.Choose(u.window.Ionly);
+     },
+     {Unchecked, Unchecked, 0.001, 1000, Unchecked, Unchecked}},
+    {"PID after PI, with a D limit typed before",
+     [](const User& u) {
+         u.TypeInto(u.window.txtDmax, "3");
+         u.PressTab();
+         u.Choose(u.window.PI);
+         u.Choose(u.window.PID);
+     },
+     {0.0001, 1000, 0.001, 1000, 0, 100}},
+    // Ti = Kc·Ti(parallel) and Td = Td(parallel)/Kc at the ends of the gain range.
+    {"parallel", [](const User& u) { u.Choose(u.window.Parallel); },
+     {0.0001, 1000, 0.0001 * 0.001, 1000 * 1000, 0, 100 / 0.0001}},
+    {"parallel with a typed gain range",
+     [](const User& u) {
+         u.Choose(u.window.Parallel);
+         u.TypeInto(u.window.txtPmin, "0.5");
+         u.PressTab();
+         u.TypeInto(u.window.txtPmax, "4");
+     },
+     {0.5, 4, 0.5 * 0.001, 4 * 1000, 0, 100 / 0.5}},
+    {"parallel down to a gain of 0",
+     [](const User& u) {
+         u.Choose(u.window.Parallel);
+         u.TypeInto(u.window.txtPmin, "0");
+     },
+     {0, 1000, 0, 1000 * 1000, 0, std::numeric_limits<double>::infinity()}},
+    {"parallel with proportional band and repeats per minute",
+     [](const User& u) {
+         u.Choose(u.window.Parallel);
+         u.Choose(u.window.PB);
+         u.Choose(u.window.TiRepeats);
+     },
+     {0.0001, 1000, 0.0001 / (1000 + R), 1000 / (0.001 + R), 0, 100 / 0.0001}},
+    {"ideal after parallel",
+     [](const User& u) {
+         u.Choose(u.window.Parallel);
+         u.Choose(u.window.NonInteractive);
+     },
+     {0.0001, 1000, 0.001, 1000, 0, 100}},
+    {"the own method chosen again",
+     [](const User& u) {
+         u.TypeInto(u.window.txtPmax, "2");
+         u.PressTab();
+         u.Choose(u.window.CohenCoon);
+         u.Choose(u.window.Vossmere);
+     },
+     {0.0001, 1000, 0.001, 1000, 0, 100}},
+    {"a preset in band and seconds over a typed maximum",
+     [](const User& u) {
+         u.TypeInto(u.window.txtPmax, "2");
+         u.Choose(u.window.Eurotherm);
+     },
+     {0.0001, 2, 0.001, 1000, 0, 100}},
+};
+
+TEST(SearchLimitsAtTune, EveryWriterOfTheLimitsIsFollowedByASearchWithinWhatTheBoxesShow)
+{
+    for (const Writer& writer : Writers) {
+        SCOPED_TRACE(writer.name);
+        morvex::ScriptedPlatform scripted;
+        Morv w{scripted.platform()};
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EnterModel(w, "1", "1", "5", "1");
+        w.txtMaxIterations->setText("5");
+
+        const User user{w};
+        writer.write(user);
+        Settle();
+        user.ClickTune();
+        EXPECT_GT(scripted.yields, 0) << "the search ran";
+        const double SearchLimits::*limits[] = {&SearchLimits::KcMin, &SearchLimits::KcMax, &SearchLimits::TiMin,
+                                                &SearchLimits::TiMax, &SearchLimits::TdMin, &SearchLimits::TdMax};
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (!std::isnan(writer.searched[i])) {
+                EXPECT_DOUBLE_EQ(w.SearchLimits.*limits[i], writer.searched[i]) << "limit " << i;
+            }
+        }
+    }
+}
+
+} // namespace
