@@ -81,6 +81,13 @@ QRectF TwipsRectF(const HelpItem& item)
                   item.height / double(TwipsPerPixel));
 }
 
+// Where a picture's formula and the image under it go: within its border, so that the border and
+// the table line it lies on stay whole.
+QRectF FormulaArea(const HelpWindow::PlacedFormula& placed)
+{
+    return (placed.item.style & Bordered) ? placed.box.adjusted(1, 1, -1, -1) : placed.box;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(const HelpPage& page, Platform& platform, std::function<void()> unload, QWidget* parent)
@@ -179,7 +186,7 @@ void HelpWindow::scaleFormulaTables()
 {
     std::map<int, double> tableScales;
     for (const PlacedFormula& placed : formulas_) {
-        const double fit = placed.formula.fitScale(placed.box.size());
+        const double fit = placed.formula.fitScale(FormulaArea(placed).size());
         const auto found = tableScales.try_emplace(placed.item.table, fit).first;
         found->second = std::min(found->second, fit);
     }
@@ -248,7 +255,7 @@ void HelpWindow::paintEvent(QPaintEvent* event)
         if (placed.item.style & Bordered)
             painter.drawRect(placed.box.adjusted(0, 0, -1, -1));
         const QColor imageBack = (placed.item.style & WhiteImage) ? QColor(Qt::white) : QColor(Qt::transparent);
-        placed.formula.paint(painter, placed.box, imageBack, placed.scale);
+        placed.formula.paint(painter, FormulaArea(placed), imageBack, placed.scale);
     }
 }
 

@@ -41,6 +41,7 @@ public:
         double scale = 1.0;
     };
     const std::vector<PlacedFormula>& formulas() const { return formulas_; }
+    const std::vector<HelpItem>& lines() const { return lines_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

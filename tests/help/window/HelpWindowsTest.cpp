@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,118 @@ TEST_F(HelpWindowsTest, TheFormulasOfATableAreDrawnAtOneSizeTheLargestAtWhichEac
             }
             EXPECT_TRUE(fullSize || leastRoom <= FillingRoom)
                 << "drawn smaller than needed: " << leastRoom << " pixels to spare in the fullest box";
+        }
+    }
+}
+
+// A line as drawn, in pixels: the first and last column (or row) that its pen covers, and the
+// stretch it runs along.
+struct DrawnLine {
+    bool vertical;
+    int first;
+    int last;
+    int from;
+    int to;
+};
+
+// A pen one pixel wide covers the pixels right of and below its line; a wider one straddles it.
+DrawnLine Band(bool vertical, int at, int from, int to, int penWidth)
+{
+    const int first = at - penWidth / 2;
+    return {vertical, first, first + penWidth - 1, std::min(from, to), std::max(from, to)};
+}
+
+// The table lines of a window and the borders of its bordered pictures.
+std::vector<DrawnLine> DrawnLines(const HelpWindow& help)
+{
+    std::vector<DrawnLine> lines;
+    for (const HelpItem& line : help.lines()) {
+        const int pen = (line.style & Thick) ? 2 : 1;
+        if (line.x == line.width)
+            lines.push_back(Band(true, tw(line.x), tw(line.y), tw(line.height), pen));
+        else
+            lines.push_back(Band(false, tw(line.y), tw(line.x), tw(line.width), pen));
+    }
+    for (const HelpWindow::PlacedFormula& placed : help.formulas()) {
+        if (!(placed.item.style & Bordered))
+            continue;
+        const QRect box = placed.box.toAlignedRect();
+        lines.push_back(Band(true, box.left(), box.top(), box.bottom(), 1));
+        lines.push_back(Band(true, box.right(), box.top(), box.bottom(), 1));
+        lines.push_back(Band(false, box.top(), box.left(), box.right(), 1));
+        lines.push_back(Band(false, box.bottom(), box.left(), box.right(), 1));
+    }
+    return lines;
+}
+
+// The lines that close a cell: on each side the nearest that runs past the point.
+struct Cell {
+    DrawnLine left;
+    DrawnLine right;
+    DrawnLine top;
+    DrawnLine bottom;
+
+    QRect inside() const
+    {
+        return QRect(QPoint(left.last + 1, top.last + 1), QPoint(right.first - 1, bottom.first - 1));
+    }
+};
+
+std::optional<Cell> CellAround(const std::vector<DrawnLine>& lines, QPoint point)
+{
+    std::optional<DrawnLine> sides[4]; // left, right, top, bottom
+    for (const DrawnLine& line : lines) {
+        const int across = line.vertical ? point.x() : point.y();
+        const int along = line.vertical ? point.y() : point.x();
+        if (along < line.from || along > line.to)
+            continue;
+        const bool before = line.last < across;
+        std::optional<DrawnLine>& side = sides[(line.vertical ? 0 : 2) + (before ? 0 : 1)];
+        if (!side || (before ? line.last > side->last : line.first < side->first))
+            side = line;
+    }
+    if (!sides[0] || !sides[1] || !sides[2] || !sides[3])
+        return std::nullopt;
+    return Cell{*sides[0], *sides[1], *sides[2], *sides[3]};
+}
+
+// The pixels of a cell's side that are not the line colour, over the side's whole length from
+// corner to corner.
+int BrokenPixels(const QImage& image, const DrawnLine& side, const Cell& cell)
+{
+    const int from = side.vertical ? cell.top.first : cell.left.first;
+    const int to = side.vertical ? cell.bottom.last : cell.right.last;
+    int broken = 0;
+    for (int across = side.first; across <= side.last; ++across)
+        for (int along = from; along <= to; ++along)
+            if (image.pixel(side.vertical ? QPoint(across, along) : QPoint(along, across)) != QColor(Qt::black).rgb())
+                ++broken;
+    return broken;
+}
+
+TEST_F(HelpWindowsTest, EachFormulaInATableStaysInsideItsCellAndTheCellsLinesStayWhole)
+{
+    for (const HelpCase& c : HelpCases()) {
+        SCOPED_TRACE(c.name);
+        auto* help = qobject_cast<HelpWindow*>(Open(c.item));
+        ASSERT_NE(help, nullptr);
+        const QImage painted = OwnPainting(help);
+        const std::vector<DrawnLine> lines = DrawnLines(*help);
+        for (const HelpWindow::PlacedFormula& placed : help->formulas()) {
+            SCOPED_TRACE(placed.item.text);
+            const std::optional<Cell> cell = CellAround(lines, placed.box.center().toPoint());
+            if (!cell)
+                continue; // a formula that stands in the text, in no table
+            const QRect inside = cell->inside();
+            const QRect ink = InkWithin(painted, inside);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(inside.adjusted(1, 1, -1, -1).contains(ink))
+                << "the formula touches its cell's lines: ink " << ink.left() << ".." << ink.right() << " x "
+                << ink.top() << ".." << ink.bottom() << " in " << inside.left() << ".." << inside.right() << " x "
+                << inside.top() << ".." << inside.bottom();
+            for (const DrawnLine& side : {cell->left, cell->right, cell->top, cell->bottom})
+                EXPECT_EQ(BrokenPixels(painted, side, *cell), 0)
+                    << (side.vertical ? "column " : "row ") << side.first << " of the cell's lines is covered";
         }
     }
 }
