@@ -79,12 +79,6 @@ private:
         const QFont font = userIn_ ? DesignFont(box_.font().bold()) : FontHolding(box_, box_.text());
         if (font != box_.font())
             box_.setFont(font);
-        if (userIn_)
-            return;
-        // A line edit scrolls its cursor into view. A text that fits only by its glyphs' advances,
-        // not by their overhangs, still scrolls, and with the cursor at its end where the user
-        // left it the first character would slip out at the left.
-        box_.setCursorPosition(0);
     }
 
     QLineEdit& box_;

@@ -90,4 +90,21 @@ TEST_F(FontFollowsTextTest, ALongTypedRangeShowsFromItsFirstDigitOnceLeft)
     Shot(trend, "trend-pv-upper-typed-long.png");
 }
 
+// Texts the design's font holds in these narrow boxes by the width of their characters, though not
+// with room for the widest overhang any glyph of the font has.
+TEST_F(FontFollowsTextTest, ATextThatFitsAtTheDesignSizeKeepsIt)
+{
+    Tune("0.767", "121.5");
+    MorvTrnd* trend = CopyToTrend();
+    ASSERT_TRUE(trend && ActivateWindow(trend));
+    for (QLineEdit* box : {trend->txtKp, trend->txtTheta})
+        EXPECT_EQ(box->font(), design) << "copied " << Text(box);
+    for (auto [box, typed] : {std::pair{trend->txtTs, "0.767"}, std::pair{trend->txtPVupper, "121.5"}}) {
+        TypeOver(box, typed);
+        TabOn(box);
+        EXPECT_EQ(box->font(), design) << "typed " << typed;
+        ExpectShownWhole(box);
+    }
+}
+
 } // namespace
