@@ -2,7 +2,6 @@
 
 #include "display/NumberText.h"
 #include "platform/Colours.h"
-#include "platform/FittedText.h"
 
 #include <QLineEdit>
 
@@ -25,7 +24,7 @@ std::string TextOf(const QLineEdit* box)
 
 void SetText(QLineEdit* box, const std::string& text)
 {
-    ShowFitted(box, QString::fromStdString(text));
+    box->setText(QString::fromStdString(text));
 }
 
 void SetTextIf(QLineEdit* box, const std::optional<std::string>& text)

@@ -10,7 +10,6 @@ namespace morvex {
 // The box's value with the lenient parse (an empty text or a word is 0).
 double ValueOf(const QLineEdit* box);
 std::string TextOf(const QLineEdit* box);
-// The whole text, from its first character, as the program writes it (see ShowFitted).
 void SetText(QLineEdit* box, const std::string& text);
 // Writes the text when there is one; otherwise the box keeps its own.
 void SetTextIf(QLineEdit* box, const std::optional<std::string>& text);

@@ -2,6 +2,7 @@
 
 #include "platform/Colours.h"
 #include "platform/DesignFont.h"
+#include "platform/FittedText.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -44,6 +45,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int top, int left, int wid
     SetBackColor(box, (flags & WhiteBack) ? Colour::White : Colour::WindowBackground);
     SetForeColor(box, Colour::WindowText);
     ApplyFlags(box, flags);
+    KeepTextFitted(box);
     return box;
 }
 

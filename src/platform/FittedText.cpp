@@ -3,26 +3,93 @@
 #include "platform/ControlDesign.h"
 #include "platform/DesignFont.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 
 namespace morvex {
+namespace {
 
-void ShowFitted(QLineEdit* box, const QString& text)
+// The user moves into or out of a box by a tab, a click, a shortcut or the program's own move of
+// the focus; the focus that goes to a menu or another window comes back to the same box.
+bool MovesTheUser(const QFocusEvent& event)
 {
-    // Quarter points, as point sizes are designed; the floor only ends the loop for a text no size
-    // can hold, which then shows as far as the box reaches.
+    switch (event.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The largest size of the design's font, in quarter points as point sizes are designed, that holds
+// the text in the box; the floor only ends the loop for a text no size can hold.
+QFont FontHolding(const QLineEdit& box, const QString& text)
+{
     constexpr double Step = 0.25;
     constexpr double Smallest = 1;
-    QFont font = DesignFont(box->font().bold());
-    const int room = box->width() - design::BoxChrome(box);
+    QFont font = DesignFont(box.font().bold());
+    const int room = box.width() - design::BoxChrome(&box);
     while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > Smallest)
         font.setPointSizeF(font.pointSizeF() - Step);
-    box->setFont(font);
-    box->setText(text);
-    // A line edit scrolls its cursor into view: at the end of a text that only just fits, the
-    // first character could slip out at the left.
-    box->setCursorPosition(0);
+    return font;
+}
+
+class TextFit : public QObject {
+public:
+    explicit TextFit(QLineEdit& box) : QObject(&box), box_(box)
+    {
+        connect(&box, &QLineEdit::textChanged, this, [this] { fit(); });
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (MovesTheUser(static_cast<const QFocusEvent&>(*event)))
+                setUserIn(event->type() == QEvent::FocusIn);
+            break;
+        // The focus may have come with the window, into a box the user had not chosen.
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            setUserIn(true);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void setUserIn(bool in)
+    {
+        if (in == userIn_)
+            return;
+        userIn_ = in;
+        fit();
+    }
+
+    void fit()
+    {
+        const QFont font = userIn_ ? DesignFont(box_.font().bold()) : FontHolding(box_, box_.text());
+        if (font != box_.font())
+            box_.setFont(font);
+    }
+
+    QLineEdit& box_;
+    bool userIn_ = false;
+};
+
+} // namespace
+
+void KeepTextFitted(QLineEdit* box)
+{
+    new TextFit(*box);
 }
 
 } // namespace morvex

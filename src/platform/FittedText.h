@@ -1,13 +1,15 @@
 #pragma once
-// Texts that the program writes into boxes of a fixed width.
-#include <QString>
-
+// The texts of boxes of a fixed width, whoever writes them: the program or the user typing.
 class QLineEdit;
 
 namespace morvex {
 
-// The box shows the whole text from its first character: in the font it was designed with, or,
-// where that font cannot hold the text in the box's width, in the largest smaller size that can.
-void ShowFitted(QLineEdit* box, const QString& text);
+// From now on the box shows every text it holds in the font it was designed with whenever that
+// font can hold the text in the box's width. While the user is out of the box, a text the design's
+// font cannot hold shows whole from its first character, in the largest smaller size that can.
+// While the user is in the box, from moving into it or typing in it until moving on, the box keeps
+// the design's font and scrolls as a line edit does. A window that only becomes active, a menu or
+// a message box neither moves the user into the box nor out of it.
+void KeepTextFitted(QLineEdit* box);
 
 } // namespace morvex

@@ -4,11 +4,14 @@
 
 #include "mainwindow/BoxValues.h"
 #include "model/ModelRun.h"
+#include "platform/DesignFont.h"
 #include "platform/ShownWhole.h"
+#include "platform/TypedInto.h"
 
 #include <QAction>
 
 using namespace morvex;
+using namespace morvex::testing;
 
 namespace {
 
@@ -75,6 +78,40 @@ TEST_F(WrittenBoxesTest, TheSearchProgressShowsEveryDigit)
     ExpectShownWhole(window.txtIterations);
     ExpectShownWhole(window.txtToleranceActual);
     SaveShot("main-search-progress.png");
+}
+
+// A limit box out of use is blank; put back in use, it shows the value kept for it: a limit the
+// user typed, converted to other units, or an overshoot limit written back on leaving.
+TEST_F(WrittenBoxesTest, AKeptLimitPutBackInUseShowsEveryDigit)
+{
+    ShowWindow();
+    const struct {
+        QLineEdit* Morv::*box;
+        const char* typed;
+        MenuItem Morv::*unit; // nullptr: none
+        MenuItem Morv::*away;
+        MenuItem Morv::*back;
+    } cases[] = {
+        {&Morv::txtDmax, "99999999.9999", &Morv::TdSeconds, &Morv::PI, &Morv::PID},
+        {&Morv::txtMVovershootMax, "999999999", nullptr, &Morv::IMC, &Morv::Vossmere},
+    };
+    for (const auto& k : cases) {
+        QLineEdit* box = window.*k.box;
+        SCOPED_TRACE(box->objectName().toStdString());
+        TypeOver(box, k.typed);
+        TabOn(box);
+        if (k.unit)
+            (window.*k.unit).action()->trigger();
+        const double kept = ValueOf(box);
+        (window.*k.away).action()->trigger();
+        ASSERT_FALSE(box->isEnabled());
+        ASSERT_EQ(box->font(), DesignFont(true)) << "blank";
+        (window.*k.back).action()->trigger();
+        ASSERT_EQ(ValueOf(box), kept);
+        EXPECT_LT(box->font().pointSizeF(), DesignFont(true).pointSizeF());
+        ExpectShownWhole(box);
+    }
+    SaveShot("main-limits-back-in-use.png");
 }
 
 // The limits follow a change of units: a minimum gain of 2E-13 is a maximum band of fifteen digits.

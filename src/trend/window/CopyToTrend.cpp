@@ -5,7 +5,6 @@
 #include "mainwindow/BoxValues.h"
 #include "mainwindow/MorvSnapshotBoxes.h"
 #include "platform/Colours.h"
-#include "platform/FittedText.h"
 #include "trend/sim/CopyToTrendReview.h"
 #include "trend/sim/TrendRunLength.h"
 #include "trend/window/MorvTrnd.h"
@@ -136,11 +135,6 @@ const CoefficientCopy CoefficientCopies[] = {
     {&Morv::txtDiffGain, &Morv::lblDiffGain, &MorvTrnd::txtDiffGain, &MorvTrnd::lblDiffGain},
 };
 
-void CopyText(const QLineEdit* from, QLineEdit* to)
-{
-    ShowFitted(to, from->text());
-}
-
 // A result box the settings use takes the main window's text; one they do not is put out of use.
 void CopyTuningBox(const QLineEdit* from, QLineEdit* to, bool used)
 {
@@ -198,7 +192,7 @@ void CopyCoefficients(const Morv& main, MorvTrnd& trend)
         if (copy.toBox == &MorvTrnd::txtA)
             to->setEnabled(from->isEnabled());
         (trend.*copy.toLabel)->setVisible(!(main.*copy.fromLabel)->isHidden());
-        CopyText(from, to);
+        to->setText(from->text());
     }
 }
 
@@ -218,7 +212,7 @@ void HandOver(Morv& main, MorvTrnd& trend)
     const bool trendVisible = trend.isVisible();
     CopyMarks(main, trend);
     for (const BoxCopy& copy : TextCopies)
-        CopyText(main.*copy.from, trend.*copy.to);
+        (trend.*copy.to)->setText((main.*copy.from)->text());
     CopyProcessType(main, trend, trendVisible);
     CopyTuningBox(main.txtKc, trend.txtKc, !main.Ionly.isChecked());
     CopyTuningBox(main.txtTi, trend.txtTi, !main.Ponly.isChecked());

@@ -22,14 +22,14 @@ namespace {
 
 // A long run or a wide range needs more digits than a readout's designed width holds: the box then
 // grows to the right of where it follows the pointer, moving left only as far as keeps it inside
-// the window. A text wider than the window shows from its first character.
+// the window. A text wider than the window shows from its first character. The box grows before it
+// takes the text, so that its font stays the design's (KeepTextFitted).
 void ShowGrown(QLineEdit* box, QPoint at, int designWidth, const QString& text)
 {
     const int width = std::max(tw(designWidth), design::WidthShowing(box, text));
     const int inside = std::min(at.x(), box->parentWidget()->width() - width);
     box->setGeometry(std::max(inside, 0), at.y(), width, box->height());
     box->setText(text);
-    box->setCursorPosition(0);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "trend/window/MorvTrnd.h"
 
 #include "mainwindow/Morv.h"
-#include "platform/FittedText.h"
 
 #include <QLineEdit>
 
@@ -45,7 +44,7 @@ const MarkCopy MarkCopies[] = {
 // integral time, which an I only controller runs on, is read back as for the other actions.
 void MorvTrnd::cmdRestore_Click()
 {
-    auto take = [this](QLineEdit* Morv::*from, QLineEdit* to) { morvex::ShowFitted(to, (main_.*from)->text()); };
+    auto take = [this](QLineEdit* Morv::*from, QLineEdit* to) { to->setText((main_.*from)->text()); };
     take(&Morv::txtKp, txtKp);
     take(&Morv::txtTheta, txtTheta);
     if (SelfRegulating.isChecked())

@@ -1,7 +1,6 @@
 #include "trend/window/TrendBoxes.h"
 
 #include "platform/Colours.h"
-#include "platform/FittedText.h"
 
 #include <QLineEdit>
 
@@ -16,7 +15,7 @@ void PutOutOfUse(QLineEdit* box)
 
 void PutInUse(QLineEdit* box, const QString& text)
 {
-    ShowFitted(box, text);
+    box->setText(text);
     box->setEnabled(true);
     SetWindowColours(box);
 }

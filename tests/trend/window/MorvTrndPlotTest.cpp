@@ -266,7 +266,12 @@ TEST_F(MorvTrndPlotTest, TheValueReadoutShowsEveryDigitOfAWideRange)
             EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/trend-readout-5000000.png")));
         }
     }
-    EXPECT_EQ(box->y(), tw(static_cast<int>(0.9 * 2520 + 3840))) << "the box still follows the pointer";
+    const int grownTop = box->y();
+    Type(trend->txtMVupper, "100");
+    Type(trend->txtMVlower, "-100");
+    MovePointer(trend->picMV, 3600, 2520);
+    ASSERT_EQ(Text(box), "-100.0");
+    EXPECT_EQ(grownTop, box->y()) << "the grown box follows the pointer as the designed one does";
 }
 
 // A gain far beyond any tuning drives the MV and PV through ranges opened wide: the criterion and

@@ -1,0 +1,110 @@
+// A trend box's font follows the text it holds now, whether "Copy to trend", "Restore" or the user
+// put it there: the design's font wherever it holds the text, a smaller one only for a text it
+// cannot hold while the user is out of the box.
+#include "TrendFixture.h"
+
+#include "platform/DesignFont.h"
+#include "platform/ShownWhole.h"
+#include "platform/TypedInto.h"
+#include "platform/UserMoves.h"
+
+using namespace morvex;
+using namespace morvex::testing;
+
+namespace {
+
+class FontFollowsTextTest : public TrendFixture {
+protected:
+    // The main window tuned for a gain typed with every digit, then given a gain of four
+    // significant figures, and both copied to the trend window.
+    MorvTrnd* TuneLongAndCopy()
+    {
+        main.show();
+        EXPECT_TRUE(ActivateWindow(&main));
+        for (auto [box, typed] : {std::pair{main.txtKp, "1.23456789012345"}, std::pair{main.txtTheta, "1"},
+                                  std::pair{main.txtTau, "4"}, std::pair{main.txtTs, "1"}})
+            TypeOver(box, typed);
+        QTest::mouseClick(main.cmdTune, Qt::LeftButton);
+        TypeOver(main.txtKc, "0.000123");
+        QTest::mouseClick(main.cmdTrend, Qt::LeftButton);
+        Settle();
+        MorvTrnd* trend = Trend();
+        EXPECT_TRUE(trend && ActivateWindow(trend));
+        return trend;
+    }
+
+    static void Shot(MorvTrnd* trend, const char* name)
+    {
+        EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/") + QLatin1String(name)));
+    }
+
+    const QFont design = DesignFont(true);
+};
+
+TEST_F(FontFollowsTextTest, ABoxShrunkForACopiedTextTakesTheDesignFontBackForATypedOne)
+{
+    MorvTrnd* trend = TuneLongAndCopy();
+    ASSERT_TRUE(trend);
+    ExpectShownWhole(trend->txtKc);
+    for (QLineEdit* box : {trend->txtKp, trend->txtKc}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_NE(Text(box), "2.5");
+        EXPECT_LT(box->font().pointSizeF(), design.pointSizeF());
+        TypeOver(box, "2.5");
+        TabOn(box);
+        EXPECT_EQ(box->font(), design);
+        EXPECT_EQ(box->font(), trend->txtTheta->font()) << "as its neighbour";
+        ExpectShownWhole(box);
+    }
+    Shot(trend, "trend-kp-typed-after-long-copy.png");
+}
+
+// "Restore" writes into a box that shows the design's font for a short text typed there.
+TEST_F(FontFollowsTextTest, RestoreShrinksTheFontOfABoxForALongText)
+{
+    MorvTrnd* trend = TuneLongAndCopy();
+    ASSERT_TRUE(trend);
+    TypeOver(trend->txtKp, "1");
+    TabOn(trend->txtKp);
+    ASSERT_EQ(trend->txtKp->font(), design);
+    QTest::mouseClick(trend->cmdRestore, Qt::LeftButton);
+    ASSERT_EQ(Text(trend->txtKp), "1.23456789012345");
+    EXPECT_LT(trend->txtKp->font().pointSizeF(), design.pointSizeF());
+    ExpectShownWhole(trend->txtKp);
+}
+
+// While the user types, the box keeps the design's font and scrolls; once he has moved on, it shows
+// the whole text from its first character.
+TEST_F(FontFollowsTextTest, ALongTypedRangeShowsFromItsFirstDigitOnceLeft)
+{
+    Tune();
+    MorvTrnd* trend = CopyToTrend();
+    ASSERT_TRUE(trend && ActivateWindow(trend));
+    QLineEdit* box = trend->txtPVupper;
+    TypeOver(box, "10000000");
+    EXPECT_EQ(box->font(), design) << "while typing";
+    TabOn(box);
+    ASSERT_EQ(Text(box), "10000000");
+    EXPECT_LT(box->font().pointSizeF(), design.pointSizeF());
+    ExpectShownWhole(box);
+    Shot(trend, "trend-pv-upper-typed-long.png");
+}
+
+// Texts the design's font holds in these narrow boxes by the width of their characters, though not
+// with room for the widest overhang any glyph of the font has.
+TEST_F(FontFollowsTextTest, ATextThatFitsAtTheDesignSizeKeepsIt)
+{
+    Tune("0.767", "121.5");
+    MorvTrnd* trend = CopyToTrend();
+    ASSERT_TRUE(trend && ActivateWindow(trend));
+    for (QLineEdit* box : {trend->txtKp, trend->txtTheta})
+        EXPECT_EQ(box->font(), design) << "copied " << Text(box);
+    for (auto [box, typed] : {std::pair{trend->txtTs, "0.767"}, std::pair{trend->txtPVupper, "121.5"}}) {
+        TypeOver(box, typed);
+        TabOn(box);
+        EXPECT_EQ(box->font(), design) << "typed " << typed;
+        ExpectShownWhole(box);
+    }
+}
+
+} // namespace
