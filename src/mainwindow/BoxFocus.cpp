@@ -94,7 +94,6 @@ void BoxFocus::refuse(QLineEdit* box, const std::function<void()>& showMessage)
         return;
     refusing_ = true;
     refused_ = true;
-    inputSinceRefusal_ = false;
     // The box first, so that activating its window lands the focus on it.
     box->setFocus(Qt::OtherFocusReason);
     if (QWidget* window = box->window(); window != QApplication::activeWindow())
@@ -121,10 +120,11 @@ void BoxFocus::focusLanded(const QWidget* old, QWidget* now)
 {
     if (!now || now == held_ || !isLanding(*now))
         return;
-    // The window system may still be activating the window the user had left for when a refusal
-    // brings the user back; only the user's next click or key can leave the refused box again.
+    // The window system activates the other window on its own: after the box's window was
+    // minimised, or late, after a refusal brought the user back. No move of the user's leaves the
+    // box; the user's next click or key in the program does.
     const bool windowActivated = !old || old->window() != now->window();
-    if (windowActivated && !inputSinceRefusal_ && held_ && now->window() != held_->window())
+    if (windowActivated && held_ && now->window() != held_->window())
         return;
     leaveHeldBox(refusing_);
     enter(now);
@@ -180,10 +180,8 @@ void BoxFocus::inputElsewhere(QObject* receiver, QEvent::Type type)
 
 bool BoxFocus::inputArrives(QObject* receiver, const QEvent& event)
 {
-    if (IsPress(event.type()) || event.type() == QEvent::KeyPress) {
-        inputSinceRefusal_ = true;
+    if (IsPress(event.type()) || event.type() == QEvent::KeyPress)
         inputElsewhere(receiver, event.type());
-    }
     return runPendingLeaves();
 }
 
