@@ -1,6 +1,7 @@
 #include "mainwindow/BoxFocus.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
@@ -52,6 +53,9 @@ QWidget* ClickFocusOf(QWidget* clicked)
     return nullptr;
 }
 
+// Long enough for any window manager to answer, short enough not to hang on one that refuses.
+constexpr int ActivationWaitMs = 1000;
+
 void BringToFront(QWidget& window)
 {
     if (window.isMinimized())
@@ -59,8 +63,15 @@ void BringToFront(QWidget& window)
     window.raise();
     window.activateWindow();
     // The window system activates it in its own time; the focus, and the message box that follows,
-    // must already be in this window.
-    QApplication::setActiveWindow(&window);
+    // must already be in this window. Clicks and keys wait meanwhile.
+    QEventLoop activating;
+    QTimer::singleShot(ActivationWaitMs, &activating, &QEventLoop::quit);
+    QObject::connect(qApp, &QApplication::focusChanged, &activating, [&window, &activating] {
+        if (QApplication::activeWindow() == &window)
+            activating.quit();
+    });
+    if (QApplication::activeWindow() != &window)
+        activating.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ inline bool ActivateWindow(QWidget* window)
 inline void ClickIntoWindow(QWidget* control, bool activatedFirst)
 {
     if (activatedFirst)
-        QApplication::setActiveWindow(control->window());
+        ActivateWindow(control->window());
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
