@@ -122,8 +122,6 @@ bool BoxFocus::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (IsClickOrKey(type))
         return inputArrives(watched, *event);
-    if ((type == QEvent::EnabledChange || type == QEvent::Hide) && watched == held_ && OutOfUse(*held_))
-        held_ = nullptr;
     return false;
 }
 

@@ -11,7 +11,9 @@
 //
 // A box that is taken out of use (disabled or hidden by its own window) while the user is in it is
 // not left by the user: its leave check does not run, neither then nor later, so it never stores or
-// refuses the text of a box that was just emptied.
+// refuses the text of a box that was just emptied. Only a control of the box's own window takes it
+// out of use, and a chosen menu item gives the focus back to the box before it acts, so the focus
+// moves off the box as it goes out of use, and that move forgets it.
 //
 // A leave waits for the focus to settle, but never past the next click or key: a tap on a button
 // delivers its press and release together, and the button would otherwise act on the box (or
