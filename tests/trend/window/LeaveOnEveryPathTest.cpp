@@ -268,6 +268,26 @@ TEST_F(LeaveOnEveryPathTest, TheWindowManagersMovesLeaveNothingUntilTheNextClick
     EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/window-manager-moves-trend.png")));
 }
 
+// The window manager closes the trend window (its close key) with the user in one of its boxes:
+// the window is unloaded, its box with it, and the main window it hands the focus to acts at the
+// next click.
+TEST_F(LeaveOnEveryPathTest, ATrendWindowClosedByTheWindowManagerTakesItsBoxAlong)
+{
+    TypeInto(trend->txtA, "9");
+    scripted.dialogs->clear();
+    scripted.yields = 0;
+    trend->close();
+    ASSERT_TRUE(ActivateWindow(&main));
+    Settle();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(Trend());
+
+    QTest::mouseClick(main.cmdTune, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(SomethingActed());
+}
+
 // A box that passes lets the control act on every path, and an item chosen from a menu acts
 // without leaving the box.
 TEST_F(LeaveOnEveryPathTest, ABoxThatPassesLetsTheControlActAndAChosenItemLeavesNothing)
