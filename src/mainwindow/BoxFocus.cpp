@@ -1,6 +1,7 @@
 #include "mainwindow/BoxFocus.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
@@ -52,6 +53,9 @@ QWidget* ClickFocusOf(QWidget* clicked)
     return nullptr;
 }
 
+// Long enough for any window manager to answer, short enough not to hang on one that refuses.
+constexpr int ActivationWaitMs = 1000;
+
 void BringToFront(QWidget& window)
 {
     if (window.isMinimized())
@@ -59,8 +63,15 @@ void BringToFront(QWidget& window)
     window.raise();
     window.activateWindow();
     // The window system activates it in its own time; the focus, and the message box that follows,
-    // must already be in this window.
-    QApplication::setActiveWindow(&window);
+    // must already be in this window. Clicks and keys wait meanwhile.
+    QEventLoop activating;
+    QTimer::singleShot(ActivationWaitMs, &activating, &QEventLoop::quit);
+    QObject::connect(qApp, &QApplication::focusChanged, &activating, [&window, &activating] {
+        if (QApplication::activeWindow() == &window)
+            activating.quit();
+    });
+    if (QApplication::activeWindow() != &window)
+        activating.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -94,7 +105,6 @@ void BoxFocus::refuse(QLineEdit* box, const std::function<void()>& showMessage)
         return;
     refusing_ = true;
     refused_ = true;
-    inputSinceRefusal_ = false;
     // The box first, so that activating its window lands the focus on it.
     box->setFocus(Qt::OtherFocusReason);
     if (QWidget* window = box->window(); window != QApplication::activeWindow())
@@ -112,8 +122,6 @@ bool BoxFocus::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (IsClickOrKey(type))
         return inputArrives(watched, *event);
-    if ((type == QEvent::EnabledChange || type == QEvent::Hide) && watched == held_ && OutOfUse(*held_))
-        held_ = nullptr;
     return false;
 }
 
@@ -121,10 +129,11 @@ void BoxFocus::focusLanded(const QWidget* old, QWidget* now)
 {
     if (!now || now == held_ || !isLanding(*now))
         return;
-    // The window system may still be activating the window the user had left for when a refusal
-    // brings the user back; only the user's next click or key can leave the refused box again.
+    // The window system activates the other window on its own: after the box's window was
+    // minimised, or late, after a refusal brought the user back. No move of the user's leaves the
+    // box; the user's next click or key in the program does.
     const bool windowActivated = !old || old->window() != now->window();
-    if (windowActivated && !inputSinceRefusal_ && held_ && now->window() != held_->window())
+    if (windowActivated && held_ && now->window() != held_->window())
         return;
     leaveHeldBox(refusing_);
     enter(now);
@@ -180,10 +189,8 @@ void BoxFocus::inputElsewhere(QObject* receiver, QEvent::Type type)
 
 bool BoxFocus::inputArrives(QObject* receiver, const QEvent& event)
 {
-    if (IsPress(event.type()) || event.type() == QEvent::KeyPress) {
-        inputSinceRefusal_ = true;
+    if (IsPress(event.type()) || event.type() == QEvent::KeyPress)
         inputElsewhere(receiver, event.type());
-    }
     return runPendingLeaves();
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 // Which text box the user is in, across every window that has boxes, and the leave checks still to
 // run. A box is entered when the focus lands on it, and left when the focus next lands on any other
-// widget of a window with boxes: straight from the box, after a menu or a popup, after a while in
-// another application, or in the other window. The menu bar, menus, message boxes and windows
-// without boxes (another application among them) take the focus without leaving the box, and
-// coming back to the box it was left in enters nothing anew.
+// widget of its window: straight from the box, after a menu or a popup, or after a while in another
+// application. The menu bar, menus, message boxes and windows without boxes (another application
+// among them) take the focus without leaving the box, and coming back to the box it was left in
+// enters nothing anew. The focus reaches the other window when the window system activates it,
+// which the user may not have asked of the program (the box's window was minimised, or another
+// window closed): the box is left for the other window by the user's next click or key there,
+// before it acts.
 //
 // A box that is taken out of use (disabled or hidden by its own window) while the user is in it is
 // not left by the user: its leave check does not run, neither then nor later, so it never stores or
-// refuses the text of a box that was just emptied.
+// refuses the text of a box that was just emptied. Only a control of the box's own window takes it
+// out of use, and a chosen menu item gives the focus back to the box before it acts, so the focus
+// moves off the box as it goes out of use, and that move forgets it.
 //
 // A leave waits for the focus to settle, but never past the next click or key: a tap on a button
 // delivers its press and release together, and the button would otherwise act on the box (or
@@ -78,7 +83,6 @@ private:
     bool refusing_ = false;
     bool refused_ = false;
     bool leaveMayRefuse_ = true;
-    bool inputSinceRefusal_ = true;
 };
 
 } // namespace morvex

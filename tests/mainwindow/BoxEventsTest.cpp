@@ -311,7 +311,7 @@ TEST(BoxEvents, ARefusedBoxIsLeftAgainByTheNextClickOrKeyInTheOtherWindow)
         ASSERT_EQ(boxes.messages.size(), static_cast<std::size_t>(attempt));
     }
 
-    QApplication::setActiveWindow(&other.window);
+    ASSERT_TRUE(ActivateWindow(&other.window));
     Settle();
     ASSERT_EQ(QApplication::focusWidget(), other.button);
     EXPECT_EQ(boxes.messages.size(), 2U) << "the late activation leaves nothing";
@@ -338,7 +338,7 @@ TEST(BoxEvents, ABoxReachedByALateActivationIsEnteredByTheFirstKey)
 
     boxes.refusing = false;
     other.box->setFocus(Qt::OtherFocusReason);
-    QApplication::setActiveWindow(&other.window);
+    ASSERT_TRUE(ActivateWindow(&other.window));
     Settle();
     ASSERT_EQ(QApplication::focusWidget(), other.box);
     boxes.log.clear();

@@ -40,11 +40,12 @@ inline void ChooseItem(QMenu* open, QAction* item)
     Settle();
 }
 
-// Makes the window the active one, as a switch of windows does, and waits until it is.
+// Makes the window the active one, as a switch of windows does, and waits until it is. A window
+// that belongs to another counts as active with it, so the wait is for the application's own.
 inline bool ActivateWindow(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 // A click on a control of a window that is not the active one. The window system activates the
@@ -52,7 +53,7 @@ inline bool ActivateWindow(QWidget* window)
 inline void ClickIntoWindow(QWidget* control, bool activatedFirst)
 {
     if (activatedFirst)
-        QApplication::setActiveWindow(control->window());
+        ActivateWindow(control->window());
     QTest::mouseClick(control, Qt::LeftButton);
 }
 

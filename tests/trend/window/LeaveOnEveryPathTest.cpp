@@ -1,7 +1,9 @@
 // Every box of the main and trend windows whose leave can refuse, left on every path a user takes
 // out of it other than a straight move to the next control: through a menu closed with Escape, and
 // into the other window, activated first or clicked at once. The check runs before the control
-// the user lands on acts; a refusal brings the user back to the box in its active window.
+// the user lands on acts; a refusal brings the user back to the box in its active window. The
+// window manager's own moves of the focus (the other window activated after a minimise) leave
+// nothing until the user's next click or key.
 #include "TrendFixture.h"
 
 #include "platform/UserMoves.h"
@@ -68,6 +70,10 @@ protected:
             }
         }
         trend->txtEndTime->setText("1");
+        scripted.dialogs->whileShown = [this](const Message&) {
+            activeWhileShown = QApplication::activeWindow();
+            focusWhileShown = QApplication::focusWidget();
+        };
     }
 
     static QLineEdit* Box(QMainWindow* window, const char* name)
@@ -97,7 +103,20 @@ protected:
     // A tuning run or a plot yields as it goes; neither may start after a refusal.
     bool SomethingActed() const { return scripted.yields > 0; }
 
+    // The refusal brought the user back to the box: its message opened over the box's window,
+    // already the active one, with the focus in the box, which keeps it with its text selected.
+    void ExpectBackIn(QLineEdit* box) const
+    {
+        EXPECT_EQ(activeWhileShown, box->window());
+        EXPECT_EQ(focusWhileShown, box);
+        EXPECT_EQ(QApplication::activeWindow(), box->window());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
+    }
+
     MorvTrnd* trend = nullptr;
+    QWidget* activeWhileShown = nullptr;
+    QWidget* focusWhileShown = nullptr;
 };
 
 struct Path {
@@ -151,9 +170,7 @@ TEST_F(LeaveOnEveryPathTest, ABoxLeftOnAnyPathIsCheckedBeforeTheControlActs)
             path.take(own, ActingButton(own), ActingButton(other));
             Settle();
             EXPECT_EQ(Messages(), std::vector<std::string>{refused.message});
-            EXPECT_EQ(QApplication::activeWindow(), own);
-            EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_EQ(box->selectedText(), QString::fromLatin1(refused.typed));
+            ExpectBackIn(box);
             EXPECT_FALSE(SomethingActed());
             box->setText(kept);
         }
@@ -173,11 +190,102 @@ TEST_F(LeaveOnEveryPathTest, ATrendBoxLeftForCopyToTrendIsCheckedFirst)
         ClickIntoWindow(main.cmdTrend, activatedFirst);
         Settle();
         EXPECT_EQ(Messages(), std::vector<std::string>{"Coefficient 'a' must be between 0 and 1"});
-        EXPECT_EQ(QApplication::activeWindow(), trend);
-        EXPECT_EQ(QApplication::focusWidget(), box);
+        ExpectBackIn(box);
         EXPECT_EQ(Text(box), "9") << "nothing was copied over the box";
     }
     EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/leave-refused-trend.png")));
+}
+
+// What the window manager does on its own: the focus goes to the other window, with or without
+// the box's window minimised, or comes back there from another application.
+struct WindowManagerMove {
+    const char* name;
+    std::function<void(QMainWindow* own, QMainWindow* other)> make;
+};
+
+const WindowManagerMove WindowManagerMoves[] = {
+    {"own window minimised",
+     [](QMainWindow* own, QMainWindow* other) {
+         own->showMinimized();
+         ASSERT_TRUE(ActivateWindow(other));
+     }},
+    {"other window activated", [](QMainWindow*, QMainWindow* other) { ASSERT_TRUE(ActivateWindow(other)); }},
+    {"back from another application",
+     [](QMainWindow*, QMainWindow* other) {
+         QWidget elsewhere;
+         elsewhere.show();
+         ASSERT_TRUE(ActivateWindow(&elsewhere));
+         ASSERT_TRUE(ActivateWindow(other));
+     }},
+};
+
+// The user's next move in the other window, at the control where the window manager left the focus.
+struct NextInput {
+    const char* name;
+    std::function<void(QPushButton* otherButton)> make;
+};
+
+const NextInput NextInputs[] = {
+    {"click", [](QPushButton* otherButton) { QTest::mouseClick(otherButton, Qt::LeftButton); }},
+    {"key", [](QPushButton* otherButton) { QTest::keyClick(otherButton, Qt::Key_Space); }},
+};
+
+TEST_F(LeaveOnEveryPathTest, TheWindowManagersMovesLeaveNothingUntilTheNextClickOrKey)
+{
+    const RefusedBox refusedBoxes[] = {
+        {Side::Main, "txtSettlingPercentage", "50", "Settling percentage must be between 90 and 99"},
+        {Side::Trend, "txtA", "9", "Coefficient 'a' must be between 0 and 1"},
+    };
+    for (const RefusedBox& refused : refusedBoxes) {
+        QMainWindow* own = WindowOf(refused.side);
+        QMainWindow* other = OtherOf(refused.side);
+        QLineEdit* box = Box(own, refused.name);
+        const QString kept = box->text();
+        for (const WindowManagerMove& move : WindowManagerMoves) {
+            for (const NextInput& input : NextInputs) {
+                SCOPED_TRACE(own->objectName().toStdString() + "." + refused.name + ", " + move.name + ", " +
+                             input.name);
+                TypeInto(box, refused.typed);
+                QPushButton* otherButton = ActingButton(other);
+                otherButton->setFocus(Qt::OtherFocusReason); // where the window manager lands the focus
+                scripted.dialogs->clear();
+                scripted.yields = 0;
+                move.make(own, other);
+                Settle();
+                EXPECT_TRUE(Messages().empty());
+                EXPECT_EQ(QApplication::focusWidget(), otherButton);
+
+                input.make(otherButton);
+                Settle();
+                EXPECT_EQ(Messages(), std::vector<std::string>{refused.message});
+                EXPECT_FALSE(own->isMinimized());
+                ExpectBackIn(box);
+                EXPECT_FALSE(SomethingActed());
+                box->setText(kept);
+            }
+        }
+    }
+    EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/window-manager-moves-trend.png")));
+}
+
+// The window manager closes the trend window (its close key) with the user in one of its boxes:
+// the window is unloaded, its box with it, and the main window it hands the focus to acts at the
+// next click.
+TEST_F(LeaveOnEveryPathTest, ATrendWindowClosedByTheWindowManagerTakesItsBoxAlong)
+{
+    TypeInto(trend->txtA, "9");
+    scripted.dialogs->clear();
+    scripted.yields = 0;
+    trend->close();
+    ASSERT_TRUE(ActivateWindow(&main));
+    Settle();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(Trend());
+
+    QTest::mouseClick(main.cmdTune, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(SomethingActed());
 }
 
 // A box that passes lets the control act on every path, and an item chosen from a menu acts
