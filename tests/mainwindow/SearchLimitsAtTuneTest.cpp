@@ -3,84 +3,41 @@
 // refused as on leaving a box, and nothing is tuned.
 #include "SettingsFixture.h"
 
+#include "platform/TypedInto.h"
 #include "platform/UserMoves.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <optional>
 
 namespace {
 
 using morvex::BackColor;
 using morvex::SearchLimits;
 using morvex::testing::ActivateWindow;
-using morvex::testing::ChooseItem;
-using morvex::testing::OpenMenu;
+using morvex::testing::ChooseFromMenuBar;
 using morvex::testing::Settle;
-
-// The menus from the menu bar down to the item, outermost first.
-bool MenuPath(const QList<QAction*>& actions, const QAction* item, std::vector<QMenu*>& path)
-{
-    for (QAction* action : actions) {
-        QMenu* menu = action->menu();
-        if (!menu)
-            continue;
-        path.push_back(menu);
-        if (menu->actions().contains(item) || MenuPath(menu->actions(), item, path))
-            return true;
-        path.pop_back();
-    }
-    return false;
-}
+using morvex::testing::TabOn;
+using morvex::testing::TypeOver;
 
 // The moves of a user in one main window: typing into a box, Tab, a menu item, a button.
 struct User {
     Morv& window;
 
-    // Clicks into the box and types over its text; the box keeps the focus. The click activates
-    // the window, as a window system does.
+    // The click into the box activates its window, as a window system does.
     void TypeInto(QLineEdit* box, const char* typed) const
     {
         ASSERT_TRUE(ActivateWindow(box->window()));
-        QTest::mouseClick(box, Qt::LeftButton);
-        Settle();
+        TypeOver(box, typed);
         ASSERT_EQ(QApplication::focusWidget(), box);
-        box->selectAll();
-        QTest::keyClicks(box, typed);
     }
 
-    void PressTab() const
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        Settle();
-    }
+    void PressTab() const { TabOn(static_cast<QLineEdit*>(QApplication::focusWidget())); }
 
-    // Opens the item's menus by clicks from the menu bar down and clicks the item.
-    void Choose(const MenuItem& item) const
-    {
-        std::vector<QMenu*> path;
-        ASSERT_TRUE(MenuPath(window.menuBar()->actions(), item.action(), path));
-        QMenu* open = OpenMenu(window.menuBar(), path.front());
-        for (std::size_t i = 1; i < path.size(); ++i) {
-            ASSERT_TRUE(open);
-            // A submenu opens under the pointer resting on its entry; the pointer comes from
-            // outside the entry, where the previous window may have left it.
-            const QRect entry = open->actionGeometry(path[i]->menuAction());
-            QTest::mouseMove(open, entry.topLeft() + QPoint(1, 1));
-            QTest::mouseMove(open, entry.center());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == path[i]; }));
-            open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        }
-        ASSERT_TRUE(open);
-        ChooseItem(open, item.action());
-    }
+    void Choose(const MenuItem& item) const { ASSERT_TRUE(ChooseFromMenuBar(window.menuBar(), item.action())); }
 
     void ClickTune() const
     {

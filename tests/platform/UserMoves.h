@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <vector>
+
 namespace morvex::testing {
 
 inline void Settle()
@@ -38,6 +40,42 @@ inline void ChooseItem(QMenu* open, QAction* item)
 {
     QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(item).center());
     Settle();
+}
+
+// The menus from the menu bar's down to the one that holds the item, outermost first.
+inline bool MenuPath(const QList<QAction*>& actions, const QAction* item, std::vector<QMenu*>& path)
+{
+    for (QAction* action : actions) {
+        QMenu* menu = action->menu();
+        if (!menu)
+            continue;
+        path.push_back(menu);
+        if (menu->actions().contains(item) || MenuPath(menu->actions(), item, path))
+            return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+// Clicks the menu bar's title of the item's menu, rests the pointer on each submenu's entry until
+// it opens, and clicks the item. False when the item is in no menu of the bar or a menu did not open.
+inline bool ChooseFromMenuBar(QMenuBar* bar, QAction* item)
+{
+    std::vector<QMenu*> path;
+    if (!MenuPath(bar->actions(), item, path))
+        return false;
+    QMenu* open = OpenMenu(bar, path.front());
+    for (std::size_t i = 1; i < path.size() && open; ++i) {
+        // The pointer comes from outside the entry, where an earlier window may have left it.
+        const QRect entry = open->actionGeometry(path[i]->menuAction());
+        QTest::mouseMove(open, entry.topLeft() + QPoint(1, 1));
+        QTest::mouseMove(open, entry.center());
+        open = QTest::qWaitFor([&] { return QApplication::activePopupWidget() == path[i]; }) ? path[i] : nullptr;
+    }
+    if (!open)
+        return false;
+    ChooseItem(open, item);
+    return true;
 }
 
 // Makes the window the active one, as a switch of windows does, and waits until it is. A window
