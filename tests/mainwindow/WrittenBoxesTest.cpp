@@ -9,6 +9,7 @@
 #include "platform/TypedInto.h"
 
 #include <QAction>
+#include <QPushButton>
 
 using namespace morvex;
 using namespace morvex::testing;
@@ -68,16 +69,28 @@ TEST_F(WrittenBoxesTest, ATrialOfTheSearchShowsEveryDigitOfItsResults)
     SaveShot("main-trial-results.png");
 }
 
-// The search counts its iterations in an int, and writes the tolerance it reached to three figures:
-// a spread of penalties just above 1 gives a small negative number.
+// The search writes the tolerance it reached to three figures at every iteration: a spread of
+// penalties just above 1 gives a small negative number. A load change on a ten-minute lag with a
+// dead time of 12 s, scanned every minute, passes through a spread of 1.0013 at its fifteenth.
 TEST_F(WrittenBoxesTest, TheSearchProgressShowsEveryDigit)
 {
-    window.show();
-    SetText(window.txtIterations, "2147483647");
-    SetText(window.txtToleranceActual, "-0.000999");
-    ExpectShownWhole(window.txtIterations);
-    ExpectShownWhole(window.txtToleranceActual);
-    SaveShot("main-search-progress.png");
+    ShowWindow();
+    window.txtKp->setText(QStringLiteral("1"));
+    window.txtTheta->setText(QStringLiteral("0.2"));
+    window.txtTau->setText(QStringLiteral("10"));
+    window.txtTs->setText(QStringLiteral("60"));
+    window.ChangeLoad.action()->trigger();
+    bool written = false;
+    scripted.onYield = [&] {
+        if (Text(window.txtToleranceActual) != "-0.000553")
+            return;
+        written = true;
+        EXPECT_EQ(Text(window.txtIterations), "15");
+        ExpectShownWhole(window.txtToleranceActual);
+        SaveShot("main-search-progress.png");
+    };
+    QTest::mouseClick(window.cmdTune, Qt::LeftButton);
+    EXPECT_TRUE(written);
 }
 
 // A limit box out of use is blank; put back in use, it shows the value kept for it: a limit the
