@@ -10,9 +10,10 @@
 namespace morvex {
 namespace {
 
-// The user moves into or out of a box by a tab, a click, a shortcut or the program's own move of
-// the focus; the focus that goes to a menu or another window comes back to the same box.
-bool MovesTheUser(const QFocusEvent& event)
+// The user moves into a box by a tab, a click, a shortcut or the program's own move of the focus;
+// a window that only becomes active, or a menu that closes, gives the focus back without the user
+// choosing the box.
+bool MovesTheUserIn(const QFocusEvent& event)
 {
     switch (event.reason()) {
     case Qt::ActiveWindowFocusReason:
@@ -22,6 +23,13 @@ bool MovesTheUser(const QFocusEvent& event)
     default:
         return true;
     }
+}
+
+// A menu takes the focus while the user is still in the box; any other window, the program's own
+// or another application's, takes the user out of it.
+bool TakesTheUserOut(const QFocusEvent& event)
+{
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
 }
 
 // The largest size of the design's font, in quarter points as point sizes are designed, that holds
@@ -50,9 +58,12 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
+            if (MovesTheUserIn(static_cast<const QFocusEvent&>(*event)))
+                setUserIn(true);
+            break;
         case QEvent::FocusOut:
-            if (MovesTheUser(static_cast<const QFocusEvent&>(*event)))
-                setUserIn(event->type() == QEvent::FocusIn);
+            if (TakesTheUserOut(static_cast<const QFocusEvent&>(*event)))
+                setUserIn(false);
             break;
         // The focus may have come with the window, into a box the user had not chosen.
         case QEvent::KeyPress:

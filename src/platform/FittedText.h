@@ -8,8 +8,9 @@ namespace morvex {
 // font can hold the text in the box's width. While the user is out of the box, a text the design's
 // font cannot hold shows whole from its first character, in the largest smaller size that can.
 // While the user is in the box, from moving into it or typing in it until moving on, the box keeps
-// the design's font and scrolls as a line edit does. A window that only becomes active, a menu or
-// a message box neither moves the user into the box nor out of it.
+// the design's font and scrolls as a line edit does. A menu neither moves the user into the box nor
+// out of it; another window, a message box among them, takes the user out, and the window coming
+// back does not bring him in again before he clicks or types in the box.
 void KeepTextFitted(QLineEdit* box);
 
 } // namespace morvex

@@ -90,6 +90,34 @@ TEST_F(FontFollowsTextTest, ALongTypedRangeShowsFromItsFirstDigitOnceLeft)
     Shot(trend, "trend-pv-upper-typed-long.png");
 }
 
+// Leaving a box for the other window, by a click into one of its boxes, is leaving it too.
+TEST_F(FontFollowsTextTest, ALongTypedTextShowsFromItsFirstDigitOnceLeftForTheOtherWindow)
+{
+    main.show();
+    Tune();
+    MorvTrnd* trend = CopyToTrend();
+    ASSERT_TRUE(trend);
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        QLineEdit* other; // a box of the other window
+    } cases[] = {
+        {main.txtKp, "1.23456789012345", trend->txtTheta},
+        {trend->txtPVupper, "10000000", main.txtTheta},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        ASSERT_TRUE(ActivateWindow(c.box->window()));
+        TypeOver(c.box, c.typed);
+        ASSERT_EQ(c.box->font(), design) << "while typing";
+        ClickIntoWindow(c.other, true);
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), c.other);
+        EXPECT_LT(c.box->font().pointSizeF(), design.pointSizeF());
+        ExpectShownWhole(c.box);
+    }
+}
+
 // Texts the design's font holds in these narrow boxes by the width of their characters, though not
 // with room for the widest overhang any glyph of the font has.
 TEST_F(FontFollowsTextTest, ATextThatFitsAtTheDesignSizeKeepsIt)
