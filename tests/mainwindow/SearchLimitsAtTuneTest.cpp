@@ -3,7 +3,6 @@
 // refused as on leaving a box, and nothing is tuned.
 #include "SettingsFixture.h"
 
-#include "platform/TypedInto.h"
 #include "platform/UserMoves.h"
 
 #include <QPushButton>
@@ -35,7 +34,7 @@ struct User {
         ASSERT_EQ(QApplication::focusWidget(), box);
     }
 
-    void PressTab() const { TabOn(static_cast<QLineEdit*>(QApplication::focusWidget())); }
+    void PressTab() const { TabOn(QApplication::focusWidget()); }
 
     void Choose(const MenuItem& item) const { ASSERT_TRUE(ChooseFromMenuBar(window.menuBar(), item.action())); }
 

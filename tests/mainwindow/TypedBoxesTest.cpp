@@ -5,7 +5,7 @@
 
 #include "platform/DesignFont.h"
 #include "platform/ShownWhole.h"
-#include "platform/TypedInto.h"
+#include "platform/UserMoves.h"
 
 using namespace morvex;
 using namespace morvex::testing;

@@ -6,7 +6,7 @@
 #include "model/ModelRun.h"
 #include "platform/DesignFont.h"
 #include "platform/ShownWhole.h"
-#include "platform/TypedInto.h"
+#include "platform/UserMoves.h"
 
 #include <QAction>
 #include <QPushButton>

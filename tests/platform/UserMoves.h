@@ -1,9 +1,10 @@
 #pragma once
 // The moves of a user between the controls of the program, with the mouse and the keyboard as a
 // real display delivers them: a menu opened by a click on its title, Escape, an item clicked, a
-// move to another window.
+// submenu's item chosen, a box typed over, Tab, a move to another window.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -76,6 +77,23 @@ inline bool ChooseFromMenuBar(QMenuBar* bar, QAction* item)
         return false;
     ChooseItem(open, item);
     return true;
+}
+
+// A click into the box, its whole text selected from the keyboard and typed over; the user stays
+// in the box.
+inline void TypeOver(QLineEdit* box, const char* typed)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(box, typed);
+}
+
+// Tab moves on from the control to the next; the leave that follows has run.
+inline void TabOn(QWidget* control)
+{
+    QTest::keyClick(control, Qt::Key_Tab);
+    Settle();
 }
 
 // Makes the window the active one, as a switch of windows does, and waits until it is. A window

@@ -5,7 +5,6 @@
 
 #include "platform/DesignFont.h"
 #include "platform/ShownWhole.h"
-#include "platform/TypedInto.h"
 #include "platform/UserMoves.h"
 
 using namespace morvex;
