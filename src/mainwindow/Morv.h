@@ -393,6 +393,10 @@ private:
     void LimitLostFocus(morvex::LimitBox box);
     morvex::BoxEvents* boxEvents_ = nullptr;
     morvex::IHostPlantWindow* host_ = nullptr;
+    // The box of each limit pair that the user was in last, the minimum until he enters one: an
+    // inverted pair is refused there at "Tune controller", as his leave of it would refuse it.
+    std::array<morvex::LimitBox, 3> lastLimitEntered_{morvex::LimitBox::Pmin, morvex::LimitBox::Imin,
+                                                      morvex::LimitBox::Dmin};
 
     morvex::Platform platform_;
     int left_ = 0;

@@ -49,6 +49,7 @@ bool& Morv::SkipCheck(LimitBox box)
 
 void Morv::LimitGotFocus(LimitBox box)
 {
+    lastLimitEntered_[static_cast<std::size_t>(ColumnOf(box))] = box;
     if (PairInverted(*this, ColumnOf(box)))
         SkipCheck(box) = true;
 }
@@ -89,7 +90,7 @@ bool Morv::TakeSearchLimitsFromBoxes()
             continue;
         QLineEdit* shown = LimitBoxOf(*this, box);
         auto refusal = LimitZeroRefusal(box, settings.units, Val(shown->text().toStdString()));
-        if (!refusal)
+        if (!refusal && lastLimitEntered_[static_cast<std::size_t>(ColumnOf(box))] == box)
             refusal = OrderRefusal(*this, box, settings.units.gain);
         if (refusal) {
             Refuse(shown, *refusal);

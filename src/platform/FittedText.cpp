@@ -6,24 +6,13 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include <utility>
 
 namespace morvex {
 namespace {
-
-// The user moves into a box by a tab, a click, a shortcut or the program's own move of the focus;
-// a window that only becomes active, or a menu that closes, gives the focus back without the user
-// choosing the box.
-bool MovesTheUserIn(const QFocusEvent& event)
-{
-    switch (event.reason()) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return false;
-    default:
-        return true;
-    }
-}
 
 // A menu takes the focus while the user is still in the box; any other window, the program's own
 // or another application's, takes the user out of it.
@@ -45,55 +34,65 @@ QFont FontHolding(const QLineEdit& box, const QString& text)
     return font;
 }
 
+// A line edit works out how far its text is scrolled only as it paints, from the caret and from the
+// scroll it had: a text shrunk to fit would keep the scroll of the user's typing in the larger font,
+// and hide its first characters. One paint with the caret on the first character, on a scratch
+// image, takes the scroll back to the start; the caret and the selection are then put back.
+void ScrollToFirstCharacter(QLineEdit& box)
+{
+    const QSignalBlocker quiet(&box);
+    const int cursor = box.cursorPosition();
+    const int start = box.selectionStart();
+    const int length = box.selectionLength();
+    box.setCursorPosition(0);
+    QPixmap scratch(box.size());
+    box.render(&scratch);
+    if (length == 0)
+        box.setCursorPosition(cursor);
+    else if (cursor == start)
+        box.setSelection(start + length, -length);
+    else
+        box.setSelection(start, length);
+}
+
 class TextFit : public QObject {
 public:
     explicit TextFit(QLineEdit& box) : QObject(&box), box_(box)
     {
-        connect(&box, &QLineEdit::textChanged, this, [this] { fit(); });
+        // A line edit tells of the user's edit just before it tells of the change of text.
+        connect(&box, &QLineEdit::textEdited, this, [this] { userEditing_ = true; });
+        connect(&box, &QLineEdit::textChanged, this, [this] {
+            edited_ = std::exchange(userEditing_, false);
+            fit();
+        });
         box.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (MovesTheUserIn(static_cast<const QFocusEvent&>(*event)))
-                setUserIn(true);
-            break;
-        case QEvent::FocusOut:
-            if (TakesTheUserOut(static_cast<const QFocusEvent&>(*event)))
-                setUserIn(false);
-            break;
-        // The focus may have come with the window, into a box the user had not chosen.
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-            setUserIn(true);
-            break;
-        default:
-            break;
+        if (event->type() == QEvent::FocusOut && edited_ && TakesTheUserOut(static_cast<const QFocusEvent&>(*event))) {
+            edited_ = false;
+            fit();
         }
         return false;
     }
 
 private:
-    void setUserIn(bool in)
-    {
-        if (in == userIn_)
-            return;
-        userIn_ = in;
-        fit();
-    }
-
     void fit()
     {
-        const QFont font = userIn_ ? DesignFont(box_.font().bold()) : FontHolding(box_, box_.text());
-        if (font != box_.font())
-            box_.setFont(font);
+        const QFont font = edited_ ? DesignFont(box_.font().bold()) : FontHolding(box_, box_.text());
+        if (font == box_.font())
+            return;
+        const bool shrinks = font.pointSizeF() < box_.font().pointSizeF();
+        box_.setFont(font);
+        if (shrinks)
+            ScrollToFirstCharacter(box_);
     }
 
     QLineEdit& box_;
-    bool userIn_ = false;
+    bool userEditing_ = false; // between the line edit's two signals of one edit by the user
+    bool edited_ = false;      // the text shown is the user's edit, and the user is still in the box
 };
 
 } // namespace

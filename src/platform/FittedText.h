@@ -5,12 +5,12 @@ class QLineEdit;
 namespace morvex {
 
 // From now on the box shows every text it holds in the font it was designed with whenever that
-// font can hold the text in the box's width. While the user is out of the box, a text the design's
-// font cannot hold shows whole from its first character, in the largest smaller size that can.
-// While the user is in the box, from moving into it or typing in it until moving on, the box keeps
-// the design's font and scrolls as a line edit does. A menu neither moves the user into the box nor
-// out of it; another window, a message box among them, takes the user out, and the window coming
-// back does not bring him in again before he clicks or types in the box.
+// font can hold the text in the box's width. A text the design's font cannot hold shows whole from
+// its first character, in the largest smaller size that can, until the user changes it: however the
+// focus came into the box, a click, a double-click or a drag lands on the characters as shown. From
+// the user's first change of the text (a key, a paste, an undo) the box shows the design's font and
+// scrolls as a line edit does, until the user leaves it or the program writes a text of its own. A
+// menu does not take the user out of the box; another window, a message box among them, does.
 void KeepTextFitted(QLineEdit* box);
 
 } // namespace morvex

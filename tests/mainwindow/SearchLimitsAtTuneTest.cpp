@@ -104,18 +104,53 @@ TEST_F(SearchLimitsAtTuneTest, AnInvertedPairThatAUnitItemConvertedIsRefused)
     Shoot("limits-converted-refused");
 }
 
+// The box of an inverted pair that the user was last in is the one refused, as its leave refused it.
+TEST_F(SearchLimitsAtTuneTest, ALimitRefusedOnLeavingIsTheOneRefusedAtTune)
+{
+    user.TypeInto(window.txtPmax, "0.00001");
+    user.PressTab();
+    ASSERT_EQ(Messages(), (std::vector<std::string>{"Maximum Kc must be greater than minimum Kc"}));
+    ASSERT_EQ(QApplication::focusWidget(), window.txtPmax);
+    scripted.dialogs->clear();
+    ExpectRefusedTwice(window.txtPmax, "Maximum Kc must be greater than minimum Kc");
+}
+
+struct KeptLimitCase {
+    const char* kp;
+    QLineEdit* Morv::*box;
+    const char* typed;
+    const char* kept; // what the box shows once the own method is chosen again
+    const char* kc;
+    const char* ti;
+    const char* td;
+};
+
 // Choosing the own method again shows the kept limits; the search must use them, not the limit
 // typed before, and paint no box as reached that the result does not reach.
 TEST_F(SearchLimitsAtTuneTest, TheOwnMethodChosenAgainSearchesTheKeptLimitsItShows)
 {
-    user.TypeInto(window.txtPmax, "2");
-    user.PressTab();
-    user.Choose(window.CohenCoon);
-    user.Choose(window.Vossmere);
-    ASSERT_EQ(Text(window.txtPmax), "1000");
-    user.ClickTune();
-    EXPECT_GT(window.txtKc->text().toDouble(), 3) << "the typed maximum of 2 no longer holds";
-    EXPECT_EQ(BackColor(window.txtPmax), morvex::Colour::White);
+    const KeptLimitCase cases[] = {
+        {"1", &Morv::txtPmax, "2", "1000", "3.6", "4.56", "0.867"},
+        {"1", &Morv::txtDmin, "0.9", "0", "3.6", "4.56", "0.867"},
+        {"10", &Morv::txtPmin, "0.5", "0.0001", "0.36", "4.56", "0.867"},
+    };
+    for (const KeptLimitCase& c : cases) {
+        QLineEdit* box = window.*c.box;
+        SCOPED_TRACE(box->objectName().toStdString() + " " + c.typed);
+        EnterModel(window, c.kp, "1", "5", "1");
+        user.TypeInto(box, c.typed);
+        user.PressTab();
+        user.Choose(window.CohenCoon);
+        user.Choose(window.Vossmere);
+        ASSERT_EQ(Text(box), c.kept);
+        user.ClickTune();
+        EXPECT_EQ(Text(window.txtKc), c.kc);
+        EXPECT_EQ(Text(window.txtTi), c.ti);
+        EXPECT_EQ(Text(window.txtTd), c.td);
+        for (QLineEdit* limit : {window.txtPmin, window.txtPmax, window.txtImin, window.txtImax, window.txtDmin,
+                                 window.txtDmax})
+            EXPECT_EQ(BackColor(limit), morvex::Colour::White) << limit->objectName().toStdString();
+    }
     Shoot("limits-kept-searched");
 }
 
@@ -199,6 +234,14 @@ const Writer Writers[] = {
     {"the own method chosen again",
      [](const User& u) {
          u.TypeInto(u.window.txtPmax, "2");
+         u.PressTab();
+         u.Choose(u.window.CohenCoon);
+         u.Choose(u.window.Vossmere);
+     },
+     {0.0001, 1000, 0.001, 1000, 0, 100}},
+    {"the own method chosen again over a typed D minimum",
+     [](const User& u) {
+         u.TypeInto(u.window.txtDmin, "0.9");
          u.PressTab();
          u.Choose(u.window.CohenCoon);
          u.Choose(u.window.Vossmere);

@@ -1,6 +1,6 @@
 // A box of the main window that the user types into: the design's font while he types and for any
 // text that font holds; once he has moved on, a text it cannot hold shows whole, from its first
-// character, in a smaller size.
+// character, in a smaller size, until he types in it again.
 #include "SettingsFixture.h"
 
 #include "platform/DesignFont.h"
@@ -28,8 +28,11 @@ TEST_F(TypedBoxesTest, ALongTypedGainShowsFromItsFirstDigitOnceLeft)
     ExpectShownWhole(window.txtKp);
     EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-typed-long.png")));
 
+    const QFont shown = window.txtKp->font();
     QTest::mouseClick(window.txtKp, Qt::LeftButton);
-    EXPECT_EQ(window.txtKp->font(), design) << "back in the box to type";
+    EXPECT_EQ(window.txtKp->font(), shown) << "back in the box, as it was shown";
+    QTest::keyClicks(window.txtKp, "6");
+    EXPECT_EQ(window.txtKp->font(), design) << "typing again";
 }
 
 } // namespace

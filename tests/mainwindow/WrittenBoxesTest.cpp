@@ -49,6 +49,19 @@ TEST_F(WrittenBoxesTest, AResultConvertedToOtherUnitsShowsEveryDigit)
     SaveShot("main-converted-results.png");
 }
 
+// A unit item rewrites the result the user is typing: the program's text shows whole, from its first
+// character, though the user's typing had scrolled the box.
+TEST_F(WrittenBoxesTest, AResultConvertedWhileTheUserTypesItShowsEveryDigit)
+{
+    ShowWindow();
+    TypeOver(window.txtKc, "0.0000000000002");
+    ASSERT_EQ(window.txtKc->font(), DesignFont(true)) << "while typing";
+    scripted.dialogs->queueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(ChooseFromMenuBar(window.menuBar(), window.PB.action()));
+    ASSERT_EQ(Text(window.txtKc), "500000000000000");
+    ExpectShownWhole(window.txtKc);
+}
+
 // A proportional-only loop on a process of gain 1E-09 ends a billionth of the step away from where
 // it started, so an output at its clamp overshoots that by ten trillion percent.
 TEST_F(WrittenBoxesTest, ATrialOfTheSearchShowsEveryDigitOfItsResults)

@@ -1,6 +1,6 @@
 // A trend box's font follows the text it holds now, whether "Copy to trend", "Restore" or the user
-// put it there: the design's font wherever it holds the text, a smaller one only for a text it
-// cannot hold while the user is out of the box.
+// put it there: the design's font wherever it holds the text, a smaller one for a text it cannot
+// hold unless the user is typing it.
 #include "TrendFixture.h"
 
 #include "platform/DesignFont.h"

@@ -1,0 +1,320 @@
+// A box whose text its design's font cannot hold shows it whole, from its first character, however
+// the focus comes into it: a key, a click or a drag, the program after a tuning or a refusal, the
+// window's return. A click lands on the character the user saw under the pointer, and the digit
+// typed next goes there.
+#include "TrendFixture.h"
+
+#include "platform/DesignFont.h"
+#include "platform/ShownWhole.h"
+#include "platform/UserMoves.h"
+
+#include <QFontMetrics>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace morvex;
+using namespace morvex::testing;
+
+namespace {
+
+// Where the caret stands, or what is selected from where, once the user is in the box.
+struct Caret {
+    int start;
+    int length; // 0 for a caret without a selection
+};
+
+class WaysIntoABoxTest;
+
+// A box given a long text, with the user out of it.
+struct LongBox {
+    const char* name;
+    std::function<QLineEdit*(WaysIntoABoxTest&)> prepare;
+};
+
+// A way of the focus into the box; the caret the user must then find there.
+struct Way {
+    const char* name;
+    std::function<Caret(WaysIntoABoxTest&, QLineEdit*)> enter;
+};
+
+struct Case {
+    LongBox box;
+    Way way;
+    // The window shot once the user is in the box, and again after his digit.
+    const char* shot = nullptr;
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.box.name << ", " << c.way.name;
+}
+
+// The first control before (or after) the box that a Tab (or Shift+Tab) lands on.
+QWidget* NeighbourInTabOrder(QWidget* box, bool before)
+{
+    for (QWidget* w = before ? box->previousInFocusChain() : box->nextInFocusChain(); w != box;
+         w = before ? w->previousInFocusChain() : w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(box->window()) && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
+// The x at which the text as drawn has its character boundary after `count` characters.
+int BoundaryAt(QLineEdit* box, int count)
+{
+    const DrawnText drawn = DrawnTextOf(box);
+    const QFontMetrics metrics(box->font());
+    const int origin = drawn.columns.first - metrics.leftBearing(box->text().front());
+    return origin + metrics.horizontalAdvance(box->text().left(count));
+}
+
+int Whole(QLineEdit* box)
+{
+    return static_cast<int>(box->text().size());
+}
+
+void Click(QLineEdit* box, int x)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+    Settle();
+}
+
+class WaysIntoABoxTest : public TrendFixture, public ::testing::WithParamInterface<Case> {
+public:
+    using TrendFixture::CopyToTrend;
+    using TrendFixture::main;
+    using TrendFixture::Tune;
+
+    // A model the main window can tune, and the long text typed into the box and left by Tab.
+    QLineEdit* MainBoxTypedLong(QLineEdit* box, const char* typed)
+    {
+        main.show();
+        EXPECT_TRUE(ActivateWindow(&main));
+        for (auto [modelBox, value] : {std::pair{main.txtKp, "1"}, std::pair{main.txtTheta, "1"},
+                                       std::pair{main.txtTau, "4"}, std::pair{main.txtTs, "1"}})
+            TypeOver(modelBox, value);
+        TypeOver(box, typed);
+        TabOn(box);
+        return box;
+    }
+
+    // The main window tuned for a gain typed with every digit, and copied to the trend window,
+    // which opens with the focus in its Kp box.
+    MorvTrnd* TunedLongAndCopied()
+    {
+        MainBoxTypedLong(main.txtKp, "1.23456789012345");
+        ClickTune();
+        QTest::mouseClick(main.cmdTrend, Qt::LeftButton);
+        Settle();
+        MorvTrnd* trend = Trend();
+        EXPECT_TRUE(trend && ActivateWindow(trend));
+        return trend;
+    }
+
+    void ClickTune()
+    {
+        QTest::mouseClick(main.cmdTune, Qt::LeftButton);
+        Settle();
+    }
+
+    // Another application's window, to go to and come back from.
+    QWidget elsewhere;
+};
+
+const LongBox MainKp{"main Kp",
+                     [](WaysIntoABoxTest& t) { return t.MainBoxTypedLong(t.main.txtKp, "1.23456789012345"); }};
+// The user's correction inside the text scrolled it in the design's font, with the caret there.
+const LongBox MainKpCorrected{"main Kp corrected inside", [](WaysIntoABoxTest& t) {
+                                  QLineEdit* box = t.MainBoxTypedLong(t.main.txtKp, "1.23456789012345");
+                                  Click(box, BoundaryAt(box, 6));
+                                  QTest::keyClicks(box, "9");
+                                  TabOn(box);
+                                  return box;
+                              }};
+const LongBox MainPmax{"main Pmax",
+                       [](WaysIntoABoxTest& t) { return t.MainBoxTypedLong(t.main.txtPmax, "1234567.8912"); }};
+const LongBox TrendKp{"trend Kp after a long copy", [](WaysIntoABoxTest& t) -> QLineEdit* {
+                          MorvTrnd* trend = t.TunedLongAndCopied();
+                          if (!trend)
+                              return nullptr;
+                          TabOn(trend->txtKp);
+                          return trend->txtKp;
+                      }};
+const LongBox TrendPVupper{"trend PV upper", [](WaysIntoABoxTest& t) -> QLineEdit* {
+                               t.Tune();
+                               MorvTrnd* trend = t.CopyToTrend();
+                               if (!trend || !ActivateWindow(trend))
+                                   return nullptr;
+                               TypeOver(trend->txtPVupper, "10000000");
+                               TabOn(trend->txtPVupper);
+                               return trend->txtPVupper;
+                           }};
+
+Caret All(QLineEdit* box)
+{
+    return {0, Whole(box)};
+}
+
+const Way Tab{"Tab", [](WaysIntoABoxTest&, QLineEdit* box) {
+                  QWidget* before = NeighbourInTabOrder(box, true);
+                  before->setFocus(Qt::TabFocusReason);
+                  TabOn(before);
+                  return All(box);
+              }};
+const Way ShiftTab{"Shift+Tab", [](WaysIntoABoxTest&, QLineEdit* box) {
+                       QWidget* after = NeighbourInTabOrder(box, false);
+                       after->setFocus(Qt::TabFocusReason);
+                       QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+                       Settle();
+                       return All(box);
+                   }};
+const Way ClickAtStart{"a click on the first character", [](WaysIntoABoxTest&, QLineEdit* box) {
+                           Click(box, BoundaryAt(box, 0));
+                           return Caret{0, 0};
+                       }};
+const Way ClickInside{"a click after the sixth character", [](WaysIntoABoxTest&, QLineEdit* box) {
+                          Click(box, BoundaryAt(box, 6));
+                          return Caret{6, 0};
+                      }};
+const Way ClickAfterEnd{"a click just after the last character", [](WaysIntoABoxTest&, QLineEdit* box) {
+                            Click(box, BoundaryAt(box, Whole(box)) + 2);
+                            return Caret{Whole(box), 0};
+                        }};
+const Way DragOverSix{"a drag over the first six characters", [](WaysIntoABoxTest&, QLineEdit* box) {
+                          const int y = box->height() / 2;
+                          QTest::mousePress(box, Qt::LeftButton, {}, QPoint(BoundaryAt(box, 0), y));
+                          QTest::mouseMove(box, QPoint(BoundaryAt(box, 3), y));
+                          QTest::mouseMove(box, QPoint(BoundaryAt(box, 6), y));
+                          QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(BoundaryAt(box, 6), y));
+                          Settle();
+                          return Caret{0, 6};
+                      }};
+const Way Activation{"the window's return from another application", [](WaysIntoABoxTest& t, QLineEdit* box) {
+                         Tab.enter(t, box);
+                         t.elsewhere.show();
+                         EXPECT_TRUE(ActivateWindow(&t.elsewhere));
+                         EXPECT_TRUE(ActivateWindow(box->window()));
+                         return All(box);
+                     }};
+const Way AfterTune{"the program's move after Tune controller", [](WaysIntoABoxTest& t, QLineEdit* box) {
+                        t.ClickTune();
+                        return All(box);
+                    }};
+
+// A value the box refuses on leaving, typed over the long one.
+Way RefusedOnLeaving(const char* typed)
+{
+    return {"a refusal on leaving", [typed](WaysIntoABoxTest&, QLineEdit* box) {
+                EXPECT_TRUE(ActivateWindow(box->window()));
+                TypeOver(box, typed);
+                TabOn(box);
+                return All(box);
+            }};
+}
+
+// Refused on leaving, then again by the tuning's own check of the limits.
+const Way RefusedAtTune{"a refusal at Tune controller", [](WaysIntoABoxTest& t, QLineEdit* box) {
+                            RefusedOnLeaving("0.000012345678").enter(t, box);
+                            t.ClickTune();
+                            return All(box);
+                        }};
+
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases;
+    for (const LongBox& box : {MainKp, MainKpCorrected, MainPmax, TrendKp, TrendPVupper})
+        for (const Way& way : {Tab, ShiftTab, ClickAtStart, ClickInside, ClickAfterEnd, DragOverSix, Activation}) {
+            const char* shot = nullptr;
+            if (box.name == MainKp.name && way.name == ClickAfterEnd.name)
+                shot = "main-kp-click-at-end";
+            if (box.name == TrendKp.name && way.name == Tab.name)
+                shot = "trend-kp-tab-after-long-copy";
+            cases.push_back({box, way, shot});
+        }
+    cases.push_back({MainKp, AfterTune, "main-kp-after-tune"});
+    cases.push_back({MainPmax, RefusedOnLeaving("0.000012345678")});
+    cases.push_back({MainPmax, RefusedAtTune});
+    cases.push_back({TrendPVupper, RefusedOnLeaving("-1234567.8")});
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = std::to_string(info.index) + "_" + info.param.box.name + "_" + info.param.way.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+void Shoot(QLineEdit* box, const char* shot, const char* moment)
+{
+    if (shot) {
+        EXPECT_TRUE(box->window()->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/%1-%2.png")
+                                                   .arg(QLatin1String(shot), QLatin1String(moment))));
+    }
+}
+
+// The box drawn with its selection taken off for a moment: the selection's ground would count as ink.
+void ExpectShownWholeUnderTheCaret(QLineEdit* box)
+{
+    const int start = box->selectionStart();
+    const int length = box->selectionLength();
+    const bool caretAtEnd = box->cursorPosition() == start + length;
+    box->deselect();
+    ExpectShownWhole(box);
+    if (length > 0) {
+        if (caretAtEnd)
+            box->setSelection(start, length);
+        else
+            box->setSelection(start + length, -length);
+    }
+}
+
+// The user in the box, entered by a way that left the caret or selection there: the text drawn whole
+// under it, and the digit typed next where the user saw the caret.
+void ExpectEnteredAsShown(QLineEdit* box, Caret caret, const char* shot)
+{
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    Shoot(box, shot, "entered");
+    ExpectShownWholeUnderTheCaret(box);
+    EXPECT_EQ(box->selectionStart(), caret.length > 0 ? caret.start : -1);
+    EXPECT_EQ(box->selectionLength(), caret.length);
+    EXPECT_EQ(box->cursorPosition(), caret.start + caret.length);
+
+    const QString before = box->text();
+    QTest::keyClicks(box, "0");
+    EXPECT_EQ(Text(box), (before.left(caret.start) + '0' + before.mid(caret.start + caret.length)).toStdString());
+    EXPECT_EQ(box->font(), DesignFont(box->font().bold())) << "the user's own text, while he types";
+    Shoot(box, shot, "typed");
+}
+
+TEST_P(WaysIntoABoxTest, TheBoxShowsItsWholeTextAndTheDigitTypedNextLandsWhereTheUserSawTheCaret)
+{
+    const Case& c = GetParam();
+    QLineEdit* box = c.box.prepare(*this);
+    ASSERT_TRUE(box);
+    ASSERT_NE(QApplication::focusWidget(), box);
+    ASSERT_LT(box->font().pointSizeF(), DesignFont(true).pointSizeF()) << "a text too long for the design's font";
+    ExpectShownWhole(box);
+
+    const Caret caret = c.way.enter(*this, box);
+    ExpectEnteredAsShown(box, caret, c.shot);
+}
+
+// The trend window opens with the focus in its Kp box, just copied.
+TEST_F(WaysIntoABoxTest, TheTrendWindowOpensOnTheWholeCopiedGain)
+{
+    MorvTrnd* trend = TunedLongAndCopied();
+    ASSERT_TRUE(trend);
+    ASSERT_LT(trend->txtKp->font().pointSizeF(), DesignFont(true).pointSizeF());
+    ExpectEnteredAsShown(trend->txtKp, {Whole(trend->txtKp), 0}, "trend-kp-opened");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaysIntoABoxTest, ::testing::ValuesIn(Cases()), CaseName);
+
+} // namespace
