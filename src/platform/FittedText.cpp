@@ -35,8 +35,8 @@ QFont FontHolding(const QLineEdit& box, const QString& text)
 }
 
 // A line edit works out how far its text is scrolled only as it paints, from the caret and from the
-// scroll it had: a text shrunk to fit would keep the scroll of the user's typing in the larger font,
-// and hide its first characters. One paint with the caret on the first character, on a scratch
+// scroll it had: a text shrunk to fit as the user's edit ends would keep the scroll of his typing in
+// the larger font, and hide its first characters. One paint with the caret on the first character, on a scratch
 // image, takes the scroll back to the start; the caret and the selection are then put back.
 void ScrollToFirstCharacter(QLineEdit& box)
 {
@@ -62,8 +62,9 @@ public:
         // A line edit tells of the user's edit just before it tells of the change of text.
         connect(&box, &QLineEdit::textEdited, this, [this] { userEditing_ = true; });
         connect(&box, &QLineEdit::textChanged, this, [this] {
+            const bool editEnds = edited_ && !userEditing_;
             edited_ = std::exchange(userEditing_, false);
-            fit();
+            fit(editEnds);
         });
         box.installEventFilter(this);
     }
@@ -73,20 +74,22 @@ protected:
     {
         if (event->type() == QEvent::FocusOut && edited_ && TakesTheUserOut(static_cast<const QFocusEvent&>(*event))) {
             edited_ = false;
-            fit();
+            fit(true);
         }
         return false;
     }
 
 private:
-    void fit()
+    // Only the user's typing scrolls a box past its first character, so only the end of an edit
+    // can leave a scroll behind for a smaller font.
+    void fit(bool editEnds)
     {
         const QFont font = edited_ ? DesignFont(box_.font().bold()) : FontHolding(box_, box_.text());
         if (font == box_.font())
             return;
         const bool shrinks = font.pointSizeF() < box_.font().pointSizeF();
         box_.setFont(font);
-        if (shrinks)
+        if (editEnds && shrinks)
             ScrollToFirstCharacter(box_);
     }
 

@@ -38,6 +38,16 @@ struct User {
 
     void Choose(const MenuItem& item) const { ASSERT_TRUE(ChooseFromMenuBar(window.menuBar(), item.action())); }
 
+    // A limit typed and left, then the own method chosen again by way of another method, which
+    // puts the kept limits back into the boxes.
+    void TypeThenChooseOwnMethodAgain(QLineEdit* box, const char* typed) const
+    {
+        TypeInto(box, typed);
+        PressTab();
+        Choose(window.CohenCoon);
+        Choose(window.Vossmere);
+    }
+
     void ClickTune() const
     {
         QTest::mouseClick(window.cmdTune, Qt::LeftButton);
@@ -138,10 +148,7 @@ TEST_F(SearchLimitsAtTuneTest, TheOwnMethodChosenAgainSearchesTheKeptLimitsItSho
         QLineEdit* box = window.*c.box;
         SCOPED_TRACE(box->objectName().toStdString() + " " + c.typed);
         EnterModel(window, c.kp, "1", "5", "1");
-        user.TypeInto(box, c.typed);
-        user.PressTab();
-        user.Choose(window.CohenCoon);
-        user.Choose(window.Vossmere);
+        user.TypeThenChooseOwnMethodAgain(box, c.typed);
         ASSERT_EQ(Text(box), c.kept);
         user.ClickTune();
         EXPECT_EQ(Text(window.txtKc), c.kc);
@@ -232,20 +239,10 @@ const Writer Writers[] = {
      },
      {0.0001, 1000, 0.001, 1000, 0, 100}},
     {"the own method chosen again",
-     [](const User& u) {
-         u.TypeInto(u.window.txtPmax, "2");
-         u.PressTab();
-         u.Choose(u.window.CohenCoon);
-         u.Choose(u.window.Vossmere);
-     },
+     [](const User& u) { u.TypeThenChooseOwnMethodAgain(u.window.txtPmax, "2"); },
      {0.0001, 1000, 0.001, 1000, 0, 100}},
     {"the own method chosen again over a typed D minimum",
-     [](const User& u) {
-         u.TypeInto(u.window.txtDmin, "0.9");
-         u.PressTab();
-         u.Choose(u.window.CohenCoon);
-         u.Choose(u.window.Vossmere);
-     },
+     [](const User& u) { u.TypeThenChooseOwnMethodAgain(u.window.txtDmin, "0.9"); },
      {0.0001, 1000, 0.001, 1000, 0, 100}},
     {"a preset in band and seconds over a typed maximum",
      [](const User& u) {

@@ -14,24 +14,6 @@ namespace {
 
 class FontFollowsTextTest : public TrendFixture {
 protected:
-    // The main window tuned for a gain typed with every digit, then given a gain of four
-    // significant figures, and both copied to the trend window.
-    MorvTrnd* TuneLongAndCopy()
-    {
-        main.show();
-        EXPECT_TRUE(ActivateWindow(&main));
-        for (auto [box, typed] : {std::pair{main.txtKp, "1.23456789012345"}, std::pair{main.txtTheta, "1"},
-                                  std::pair{main.txtTau, "4"}, std::pair{main.txtTs, "1"}})
-            TypeOver(box, typed);
-        QTest::mouseClick(main.cmdTune, Qt::LeftButton);
-        TypeOver(main.txtKc, "0.000123");
-        QTest::mouseClick(main.cmdTrend, Qt::LeftButton);
-        Settle();
-        MorvTrnd* trend = Trend();
-        EXPECT_TRUE(trend && ActivateWindow(trend));
-        return trend;
-    }
-
     static void Shot(MorvTrnd* trend, const char* name)
     {
         EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/") + QLatin1String(name)));

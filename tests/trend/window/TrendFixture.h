@@ -4,6 +4,7 @@
 #include "mainwindow/Morv.h"
 #include "mainwindow/MorvSnapshotBoxes.h"
 #include "platform/ScriptedPlatform.h"
+#include "platform/UserMoves.h"
 #include "trend/window/MorvTrnd.h"
 
 #include <QApplication>
@@ -57,6 +58,26 @@ protected:
     }
 
     void RecordAsTuned() { RecordTuning(main); }
+
+    // The main window tuned by the user for a gain typed with every digit, then given a gain of
+    // four significant figures, and both copied to the trend window, which opens with the focus in
+    // its Kp box.
+    MorvTrnd* TuneLongAndCopy()
+    {
+        using namespace morvex::testing;
+        main.show();
+        EXPECT_TRUE(ActivateWindow(&main));
+        for (auto [box, typed] : {std::pair{main.txtKp, "1.23456789012345"}, std::pair{main.txtTheta, "1"},
+                                  std::pair{main.txtTau, "4"}, std::pair{main.txtTs, "1"}})
+            TypeOver(box, typed);
+        QTest::mouseClick(main.cmdTune, Qt::LeftButton);
+        TypeOver(main.txtKc, "0.000123");
+        QTest::mouseClick(main.cmdTrend, Qt::LeftButton);
+        Settle();
+        MorvTrnd* trend = Trend();
+        EXPECT_TRUE(trend && ActivateWindow(trend));
+        return trend;
+    }
     MorvTrnd* CopyToTrend() { return ClickCopyToTrend(main); }
 
     MorvTrnd* Trend() const

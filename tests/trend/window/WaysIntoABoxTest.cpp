@@ -88,6 +88,7 @@ public:
     using TrendFixture::CopyToTrend;
     using TrendFixture::main;
     using TrendFixture::Tune;
+    using TrendFixture::TuneLongAndCopy;
 
     // A model the main window can tune, and the long text typed into the box and left by Tab.
     QLineEdit* MainBoxTypedLong(QLineEdit* box, const char* typed)
@@ -100,19 +101,6 @@ public:
         TypeOver(box, typed);
         TabOn(box);
         return box;
-    }
-
-    // The main window tuned for a gain typed with every digit, and copied to the trend window,
-    // which opens with the focus in its Kp box.
-    MorvTrnd* TunedLongAndCopied()
-    {
-        MainBoxTypedLong(main.txtKp, "1.23456789012345");
-        ClickTune();
-        QTest::mouseClick(main.cmdTrend, Qt::LeftButton);
-        Settle();
-        MorvTrnd* trend = Trend();
-        EXPECT_TRUE(trend && ActivateWindow(trend));
-        return trend;
     }
 
     void ClickTune()
@@ -138,7 +126,7 @@ const LongBox MainKpCorrected{"main Kp corrected inside", [](WaysIntoABoxTest& t
 const LongBox MainPmax{"main Pmax",
                        [](WaysIntoABoxTest& t) { return t.MainBoxTypedLong(t.main.txtPmax, "1234567.8912"); }};
 const LongBox TrendKp{"trend Kp after a long copy", [](WaysIntoABoxTest& t) -> QLineEdit* {
-                          MorvTrnd* trend = t.TunedLongAndCopied();
+                          MorvTrnd* trend = t.TuneLongAndCopy();
                           if (!trend)
                               return nullptr;
                           TabOn(trend->txtKp);
@@ -309,7 +297,7 @@ TEST_P(WaysIntoABoxTest, TheBoxShowsItsWholeTextAndTheDigitTypedNextLandsWhereTh
 // The trend window opens with the focus in its Kp box, just copied.
 TEST_F(WaysIntoABoxTest, TheTrendWindowOpensOnTheWholeCopiedGain)
 {
-    MorvTrnd* trend = TunedLongAndCopied();
+    MorvTrnd* trend = TuneLongAndCopy();
     ASSERT_TRUE(trend);
     ASSERT_LT(trend->txtKp->font().pointSizeF(), DesignFont(true).pointSizeF());
     ExpectEnteredAsShown(trend->txtKp, {Whole(trend->txtKp), 0}, "trend-kp-opened");
