@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace morvex;
 using namespace morvex::testing;
 
@@ -50,16 +52,26 @@ TEST_F(WrittenBoxesTest, AResultConvertedToOtherUnitsShowsEveryDigit)
 }
 
 // A unit item rewrites the result the user is typing: the program's text shows whole, from its first
-// character, though the user's typing had scrolled the box.
+// character, though the user's typing had scrolled the box. Offscreen, an open menu takes the
+// window's activation, and the user out of the box; a window manager's menu does not, and the item
+// acts with the focus still in the box, which the second case does.
 TEST_F(WrittenBoxesTest, AResultConvertedWhileTheUserTypesItShowsEveryDigit)
 {
     ShowWindow();
-    TypeOver(window.txtKc, "0.0000000000002");
-    ASSERT_EQ(window.txtKc->font(), DesignFont(true)) << "while typing";
-    scripted.dialogs->queueAnswer(MessageAnswer::Yes);
-    ASSERT_TRUE(ChooseFromMenuBar(window.menuBar(), window.PB.action()));
-    ASSERT_EQ(Text(window.txtKc), "500000000000000");
-    ExpectShownWhole(window.txtKc);
+    const std::function<void()> chooseTheItem[] = {
+        [this] { ASSERT_TRUE(ChooseFromMenuBar(window.menuBar(), window.PB.action())); },
+        [this] { window.PB.action()->trigger(); },
+    };
+    for (const auto& choose : chooseTheItem) {
+        ASSERT_TRUE(ActivateWindow(&window));
+        window.Gain.action()->trigger();
+        TypeOver(window.txtKc, "0.0000000000002");
+        ASSERT_EQ(window.txtKc->font(), DesignFont(true)) << "while typing";
+        scripted.dialogs->queueAnswer(MessageAnswer::Yes);
+        choose();
+        ASSERT_EQ(Text(window.txtKc), "500000000000000");
+        ExpectShownWhole(window.txtKc);
+    }
 }
 
 // A proportional-only loop on a process of gain 1E-09 ends a billionth of the step away from where
