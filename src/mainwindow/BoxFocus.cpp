@@ -1,9 +1,10 @@
 #include "mainwindow/BoxFocus.h"
 
+#include "platform/MenuFocus.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -157,7 +158,7 @@ bool BoxFocus::holdsBoxes(const QWidget& window) const
 
 bool BoxFocus::isLanding(const QWidget& widget) const
 {
-    return !qobject_cast<const QMenuBar*>(&widget) && holdsBoxes(*widget.window());
+    return !IsMenuFocus(widget) && holdsBoxes(*widget.window());
 }
 
 void BoxFocus::leaveHeldBox(bool causedByRefusal)

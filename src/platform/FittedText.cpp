@@ -2,8 +2,9 @@
 
 #include "platform/ControlDesign.h"
 #include "platform/DesignFont.h"
+#include "platform/MenuFocus.h"
 
-#include <QFocusEvent>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPixmap>
@@ -13,13 +14,6 @@
 
 namespace morvex {
 namespace {
-
-// A menu takes the focus while the user is still in the box; any other window, the program's own
-// or another application's, takes the user out of it.
-bool TakesTheUserOut(const QFocusEvent& event)
-{
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
-}
 
 // The largest size of the design's font, in quarter points as point sizes are designed, that holds
 // the text in the box; the floor only ends the loop for a text no size can hold.
@@ -36,8 +30,9 @@ QFont FontHolding(const QLineEdit& box, const QString& text)
 
 // A line edit works out how far its text is scrolled only as it paints, from the caret and from the
 // scroll it had: a text shrunk to fit as the user's edit ends would keep the scroll of his typing in
-// the larger font, and hide its first characters. One paint with the caret on the first character, on a scratch
-// image, takes the scroll back to the start; the caret and the selection are then put back.
+// the larger font, and hide its first characters. One paint with the caret on the first character,
+// on a scratch image, takes the scroll back to the start; the caret and the selection are then put
+// back, the selection growing from the same end as before.
 void ScrollToFirstCharacter(QLineEdit& box)
 {
     const QSignalBlocker quiet(&box);
@@ -57,43 +52,51 @@ void ScrollToFirstCharacter(QLineEdit& box)
 
 class TextFit : public QObject {
 public:
-    explicit TextFit(QLineEdit& box) : QObject(&box), box_(box)
+    explicit TextFit(QLineEdit& box) : QObject(&box)
     {
         // A line edit tells of the user's edit just before it tells of the change of text.
         connect(&box, &QLineEdit::textEdited, this, [this] { userEditing_ = true; });
         connect(&box, &QLineEdit::textChanged, this, [this] {
             const bool editEnds = edited_ && !userEditing_;
             edited_ = std::exchange(userEditing_, false);
-            fit(editEnds);
+            if (QLineEdit* box = lineEdit())
+                fit(*box, editEnds);
         });
-        box.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut && edited_ && TakesTheUserOut(static_cast<const QFocusEvent&>(*event))) {
-            edited_ = false;
-            fit(true);
-        }
-        return false;
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) { focusLanded(now); });
     }
 
 private:
-    // Only the user's typing scrolls a box past its first character, so only the end of an edit
-    // can leave a scroll behind for a smaller font.
-    void fit(bool editEnds)
+    // The box while it is one: a box deleted with the focus in it hands the focus on once it has
+    // stopped being a line edit.
+    QLineEdit* lineEdit() const { return qobject_cast<QLineEdit*>(parent()); }
+
+    // The user has left the box when the focus lands anywhere but in it or in the menus, as for the
+    // leave checks: on another control, straight from the box or after the menus. Unlike the leave
+    // checks, which wait for the user's next move there, another window takes him out at once, a
+    // message box or another application among them, or the focus going nowhere: nothing is checked
+    // here, and a box the user is not typing in is read, so it must show its first digits.
+    void focusLanded(const QWidget* now)
     {
-        const QFont font = edited_ ? DesignFont(box_.font().bold()) : FontHolding(box_, box_.text());
-        if (font == box_.font())
+        QLineEdit* box = lineEdit();
+        if (!edited_ || !box || now == box || (now && IsMenuFocus(*now)))
             return;
-        const bool shrinks = font.pointSizeF() < box_.font().pointSizeF();
-        box_.setFont(font);
-        if (editEnds && shrinks)
-            ScrollToFirstCharacter(box_);
+        edited_ = false;
+        fit(*box, true);
     }
 
-    QLineEdit& box_;
+    // Only the user's typing scrolls a box past its first character, so only the end of an edit
+    // can leave a scroll behind for a smaller font.
+    void fit(QLineEdit& box, bool editEnds)
+    {
+        const QFont font = edited_ ? DesignFont(box.font().bold()) : FontHolding(box, box.text());
+        if (font == box.font())
+            return;
+        const bool shrinks = font.pointSizeF() < box.font().pointSizeF();
+        box.setFont(font);
+        if (editEnds && shrinks)
+            ScrollToFirstCharacter(box);
+    }
+
     bool userEditing_ = false; // between the line edit's two signals of one edit by the user
     bool edited_ = false;      // the text shown is the user's edit, and the user is still in the box
 };

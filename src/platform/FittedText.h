@@ -9,8 +9,9 @@ namespace morvex {
 // its first character, in the largest smaller size that can, until the user changes it: however the
 // focus came into the box, a click, a double-click or a drag lands on the characters as shown. From
 // the user's first change of the text (a key, a paste, an undo) the box shows the design's font and
-// scrolls as a line edit does, until the user leaves it or the program writes a text of its own. A
-// menu does not take the user out of the box; another window, a message box among them, does.
+// scrolls as a line edit does, until the user leaves it or the program writes a text of its own. The
+// menus and the menu bar do not take the user out of the box, but going on from them to any other
+// control does; another window, a message box among them, does at once.
 void KeepTextFitted(QLineEdit* box);
 
 } // namespace morvex

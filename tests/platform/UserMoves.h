@@ -1,7 +1,7 @@
 #pragma once
 // The moves of a user between the controls of the program, with the mouse and the keyboard as a
-// real display delivers them: a menu opened by a click on its title, Escape, an item clicked, a
-// submenu's item chosen, a box typed over, Tab, a move to another window.
+// real display delivers them: a menu opened by a click on its title, Escape, Alt alone, an item
+// clicked, a submenu's item chosen, a box typed over and painted, Tab, a move to another window.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -79,14 +79,29 @@ inline bool ChooseFromMenuBar(QMenuBar* bar, QAction* item)
     return true;
 }
 
-// A click into the box, its whole text selected from the keyboard and typed over; the user stays
-// in the box.
+// Alt pressed and released alone: the menu bar takes the keyboard.
+inline void AltAlone(QWidget* focus)
+{
+    QTest::keyClick(focus, Qt::Key_Alt);
+    Settle();
+}
+
+// The control drawn as a display draws it between the user's moves. A line edit works out how far
+// its text is scrolled only as it paints.
+inline void Paint(QWidget* control)
+{
+    control->repaint();
+}
+
+// A click into the box, its whole text selected from the keyboard and typed over, and the box
+// painted; the user stays in the box.
 inline void TypeOver(QLineEdit* box, const char* typed)
 {
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_Home);
     QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClicks(box, typed);
+    Paint(box);
 }
 
 // Tab moves on from the control to the next; the leave that follows has run.
@@ -101,7 +116,11 @@ inline void TabOn(QWidget* control)
 inline bool ActivateWindow(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    const bool active = QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    // What the window's controls do on their own once it is active (a line edit drops the selection
+    // it shows without the focus) is done before the user's next move.
+    Settle();
+    return active;
 }
 
 // A click on a control of a window that is not the active one. The window system activates the

@@ -1,7 +1,9 @@
 // A box whose text its design's font cannot hold shows it whole, from its first character, however
-// the focus comes into it: a key, a click or a drag, the program after a tuning or a refusal, the
-// window's return. A click lands on the character the user saw under the pointer, and the digit
-// typed next goes there.
+// the user leaves it and however the focus comes back into it: a key, a click or a drag, keys that
+// only move the caret, the program after a tuning or a refusal, the window's return. A click lands
+// on the character the user saw under the pointer, and the digit typed next goes there. A box left
+// by way of a menu or the menu bar keeps the user's edit while he is in the menus, and shows its
+// whole text once he goes on, when its leave check runs.
 #include "TrendFixture.h"
 
 #include "platform/DesignFont.h"
@@ -9,6 +11,9 @@
 #include "platform/UserMoves.h"
 
 #include <QFontMetrics>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
 
 #include <cctype>
 #include <functional>
@@ -27,18 +32,18 @@ struct Caret {
     int length; // 0 for a caret without a selection
 };
 
-class WaysIntoABoxTest;
+class BoxWays;
 
 // A box given a long text, with the user out of it.
 struct LongBox {
     const char* name;
-    std::function<QLineEdit*(WaysIntoABoxTest&)> prepare;
+    std::function<QLineEdit*(BoxWays&)> prepare;
 };
 
 // A way of the focus into the box; the caret the user must then find there.
 struct Way {
     const char* name;
-    std::function<Caret(WaysIntoABoxTest&, QLineEdit*)> enter;
+    std::function<Caret(BoxWays&, QLineEdit*)> enter;
 };
 
 struct Case {
@@ -77,21 +82,30 @@ int Whole(QLineEdit* box)
     return static_cast<int>(box->text().size());
 }
 
+// The caret's place as drawn lies left of where it stands in the text: the first characters are
+// scrolled out of the box.
+bool ScrolledPastItsStart(QLineEdit* box)
+{
+    const int caretX = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const int slack = box->fontMetrics().averageCharWidth();
+    return caretX + slack < box->fontMetrics().horizontalAdvance(box->text().left(box->cursorPosition()));
+}
+
 void Click(QLineEdit* box, int x)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
     Settle();
 }
 
-class WaysIntoABoxTest : public TrendFixture, public ::testing::WithParamInterface<Case> {
+class BoxWays : public TrendFixture {
 public:
     using TrendFixture::CopyToTrend;
     using TrendFixture::main;
     using TrendFixture::Tune;
     using TrendFixture::TuneLongAndCopy;
 
-    // A model the main window can tune, and the long text typed into the box and left by Tab.
-    QLineEdit* MainBoxTypedLong(QLineEdit* box, const char* typed)
+    // A model the main window can tune, and the long text typed into the box; the user is still in it.
+    QLineEdit* MainBoxTyping(QLineEdit* box, const char* typed)
     {
         main.show();
         EXPECT_TRUE(ActivateWindow(&main));
@@ -99,8 +113,26 @@ public:
                                        std::pair{main.txtTau, "4"}, std::pair{main.txtTs, "1"}})
             TypeOver(modelBox, value);
         TypeOver(box, typed);
-        TabOn(box);
         return box;
+    }
+
+    // The same, left by Tab.
+    QLineEdit* MainBoxTypedLong(QLineEdit* box, const char* typed)
+    {
+        TabOn(MainBoxTyping(box, typed));
+        return box;
+    }
+
+    // A tuning copied to the trend window, and the long text typed into its box; the user is still in it.
+    QLineEdit* TrendBoxTyping(QLineEdit* MorvTrnd::*box, const char* typed)
+    {
+        main.show();
+        Tune();
+        MorvTrnd* trend = CopyToTrend();
+        if (!trend || !ActivateWindow(trend))
+            return nullptr;
+        TypeOver(trend->*box, typed);
+        return trend->*box;
     }
 
     void ClickTune()
@@ -113,26 +145,37 @@ public:
     QWidget elsewhere;
 };
 
+class WaysIntoABoxTest : public BoxWays, public ::testing::WithParamInterface<Case> {};
+
 const LongBox MainKp{"main Kp",
-                     [](WaysIntoABoxTest& t) { return t.MainBoxTypedLong(t.main.txtKp, "1.23456789012345"); }};
+                     [](BoxWays& t) { return t.MainBoxTypedLong(t.main.txtKp, "1.23456789012345"); }};
 // The user's correction inside the text scrolled it in the design's font, with the caret there.
-const LongBox MainKpCorrected{"main Kp corrected inside", [](WaysIntoABoxTest& t) {
+const LongBox MainKpCorrected{"main Kp corrected inside", [](BoxWays& t) -> QLineEdit* {
                                   QLineEdit* box = t.MainBoxTypedLong(t.main.txtKp, "1.23456789012345");
-                                  Click(box, BoundaryAt(box, 6));
+                                  Click(box, BoundaryAt(box, 14));
                                   QTest::keyClicks(box, "9");
+                                  Paint(box);
+                                  if (!ScrolledPastItsStart(box)) {
+                                      ADD_FAILURE() << "the correction did not scroll the box";
+                                      return nullptr;
+                                  }
                                   TabOn(box);
                                   return box;
                               }};
+// A text the smaller font holds with no room to spare: Qt does not take the scroll of the user's
+// typing back by itself.
+const LongBox MainKc{"main Kc",
+                     [](BoxWays& t) { return t.MainBoxTypedLong(t.main.txtKc, "500000000000000"); }};
 const LongBox MainPmax{"main Pmax",
-                       [](WaysIntoABoxTest& t) { return t.MainBoxTypedLong(t.main.txtPmax, "1234567.8912"); }};
-const LongBox TrendKp{"trend Kp after a long copy", [](WaysIntoABoxTest& t) -> QLineEdit* {
+                       [](BoxWays& t) { return t.MainBoxTypedLong(t.main.txtPmax, "1234567.8912"); }};
+const LongBox TrendKp{"trend Kp after a long copy", [](BoxWays& t) -> QLineEdit* {
                           MorvTrnd* trend = t.TuneLongAndCopy();
                           if (!trend)
                               return nullptr;
                           TabOn(trend->txtKp);
                           return trend->txtKp;
                       }};
-const LongBox TrendPVupper{"trend PV upper", [](WaysIntoABoxTest& t) -> QLineEdit* {
+const LongBox TrendPVupper{"trend PV upper", [](BoxWays& t) -> QLineEdit* {
                                t.Tune();
                                MorvTrnd* trend = t.CopyToTrend();
                                if (!trend || !ActivateWindow(trend))
@@ -147,32 +190,41 @@ Caret All(QLineEdit* box)
     return {0, Whole(box)};
 }
 
-const Way Tab{"Tab", [](WaysIntoABoxTest&, QLineEdit* box) {
+const Way Tab{"Tab", [](BoxWays&, QLineEdit* box) {
                   QWidget* before = NeighbourInTabOrder(box, true);
                   before->setFocus(Qt::TabFocusReason);
                   TabOn(before);
                   return All(box);
               }};
-const Way ShiftTab{"Shift+Tab", [](WaysIntoABoxTest&, QLineEdit* box) {
+const Way ShiftTab{"Shift+Tab", [](BoxWays&, QLineEdit* box) {
                        QWidget* after = NeighbourInTabOrder(box, false);
                        after->setFocus(Qt::TabFocusReason);
                        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
                        Settle();
                        return All(box);
                    }};
-const Way ClickAtStart{"a click on the first character", [](WaysIntoABoxTest&, QLineEdit* box) {
+const Way ClickAtStart{"a click on the first character", [](BoxWays&, QLineEdit* box) {
                            Click(box, BoundaryAt(box, 0));
                            return Caret{0, 0};
                        }};
-const Way ClickInside{"a click after the sixth character", [](WaysIntoABoxTest&, QLineEdit* box) {
+const Way ClickInside{"a click after the sixth character", [](BoxWays&, QLineEdit* box) {
                           Click(box, BoundaryAt(box, 6));
                           return Caret{6, 0};
                       }};
-const Way ClickAfterEnd{"a click just after the last character", [](WaysIntoABoxTest&, QLineEdit* box) {
+const Way ClickAfterEnd{"a click just after the last character", [](BoxWays&, QLineEdit* box) {
                             Click(box, BoundaryAt(box, Whole(box)) + 2);
                             return Caret{Whole(box), 0};
                         }};
-const Way DragOverSix{"a drag over the first six characters", [](WaysIntoABoxTest&, QLineEdit* box) {
+// Keys that only move the caret change nothing of what the user sees.
+const Way ClickEndLeft{"a click, then End and Left", [](BoxWays&, QLineEdit* box) {
+                           Click(box, BoundaryAt(box, 0));
+                           QTest::keyClick(box, Qt::Key_End);
+                           Paint(box);
+                           QTest::keyClick(box, Qt::Key_Left);
+                           Paint(box);
+                           return Caret{Whole(box) - 1, 0};
+                       }};
+const Way DragOverSix{"a drag over the first six characters", [](BoxWays&, QLineEdit* box) {
                           const int y = box->height() / 2;
                           QTest::mousePress(box, Qt::LeftButton, {}, QPoint(BoundaryAt(box, 0), y));
                           QTest::mouseMove(box, QPoint(BoundaryAt(box, 3), y));
@@ -181,14 +233,14 @@ const Way DragOverSix{"a drag over the first six characters", [](WaysIntoABoxTes
                           Settle();
                           return Caret{0, 6};
                       }};
-const Way Activation{"the window's return from another application", [](WaysIntoABoxTest& t, QLineEdit* box) {
+const Way Activation{"the window's return from another application", [](BoxWays& t, QLineEdit* box) {
                          Tab.enter(t, box);
                          t.elsewhere.show();
                          EXPECT_TRUE(ActivateWindow(&t.elsewhere));
                          EXPECT_TRUE(ActivateWindow(box->window()));
                          return All(box);
                      }};
-const Way AfterTune{"the program's move after Tune controller", [](WaysIntoABoxTest& t, QLineEdit* box) {
+const Way AfterTune{"the program's move after Tune controller", [](BoxWays& t, QLineEdit* box) {
                         t.ClickTune();
                         return All(box);
                     }};
@@ -196,7 +248,7 @@ const Way AfterTune{"the program's move after Tune controller", [](WaysIntoABoxT
 // A value the box refuses on leaving, typed over the long one.
 Way RefusedOnLeaving(const char* typed)
 {
-    return {"a refusal on leaving", [typed](WaysIntoABoxTest&, QLineEdit* box) {
+    return {"a refusal on leaving", [typed](BoxWays&, QLineEdit* box) {
                 EXPECT_TRUE(ActivateWindow(box->window()));
                 TypeOver(box, typed);
                 TabOn(box);
@@ -205,7 +257,7 @@ Way RefusedOnLeaving(const char* typed)
 }
 
 // Refused on leaving, then again by the tuning's own check of the limits.
-const Way RefusedAtTune{"a refusal at Tune controller", [](WaysIntoABoxTest& t, QLineEdit* box) {
+const Way RefusedAtTune{"a refusal at Tune controller", [](BoxWays& t, QLineEdit* box) {
                             RefusedOnLeaving("0.000012345678").enter(t, box);
                             t.ClickTune();
                             return All(box);
@@ -214,8 +266,9 @@ const Way RefusedAtTune{"a refusal at Tune controller", [](WaysIntoABoxTest& t, 
 std::vector<Case> Cases()
 {
     std::vector<Case> cases;
-    for (const LongBox& box : {MainKp, MainKpCorrected, MainPmax, TrendKp, TrendPVupper})
-        for (const Way& way : {Tab, ShiftTab, ClickAtStart, ClickInside, ClickAfterEnd, DragOverSix, Activation}) {
+    for (const LongBox& box : {MainKp, MainKpCorrected, MainKc, MainPmax, TrendKp, TrendPVupper})
+        for (const Way& way : {Tab, ShiftTab, ClickAtStart, ClickInside, ClickAfterEnd, ClickEndLeft, DragOverSix,
+                               Activation}) {
             const char* shot = nullptr;
             if (box.name == MainKp.name && way.name == ClickAfterEnd.name)
                 shot = "main-kp-click-at-end";
@@ -304,5 +357,150 @@ TEST_F(WaysIntoABoxTest, TheTrendWindowOpensOnTheWholeCopiedGain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaysIntoABoxTest, ::testing::ValuesIn(Cases()), CaseName);
+
+// A box the user has typed a long text into and is still in, and the message its leave check
+// refuses that text with, if it does.
+struct TypedBox {
+    const char* name;
+    std::function<QLineEdit*(BoxWays&)> type;
+    const char* refusal = nullptr;
+};
+
+const TypedBox TypedMainKp{"main Kp",
+                           [](BoxWays& t) { return t.MainBoxTyping(t.main.txtKp, "1.23456789012345"); }};
+const TypedBox TypedMainPmax{"main Pmax refused",
+                             [](BoxWays& t) { return t.MainBoxTyping(t.main.txtPmax, "0.000012345678"); },
+                             "Maximum Kc must be greater than minimum Kc"};
+const TypedBox TypedTrendKp{"trend Kp",
+                            [](BoxWays& t) { return t.TrendBoxTyping(&MorvTrnd::txtKp, "1.23456789012345"); }};
+const TypedBox TypedTrendPVupper{"trend PV upper refused",
+                                 [](BoxWays& t) { return t.TrendBoxTyping(&MorvTrnd::txtPVupper, "-1234567.8"); },
+                                 "PV upper plot limit must be greater than lower limit"};
+
+QMenuBar* BarOf(QLineEdit* box)
+{
+    return static_cast<QMainWindow*>(box->window())->menuBar();
+}
+
+// A move of the user from the box into the menus, which does not leave the box.
+struct MenuStep {
+    const char* name;
+    std::function<void(QLineEdit* box)> take;
+};
+
+const MenuStep MenuEscaped{"a menu closed with Escape", [](QLineEdit* box) {
+                               QMenuBar* bar = BarOf(box);
+                               ASSERT_TRUE(OpenMenu(bar, bar->actions().front()->menu()));
+                               Paint(box);
+                               EXPECT_EQ(box->font(), DesignFont(true)) << "the user's edit, while a menu is open";
+                               EscapeMenu();
+                               ASSERT_EQ(QApplication::focusWidget(), bar);
+                           }};
+const MenuStep AltPressed{"Alt alone", [](QLineEdit* box) {
+                              AltAlone(box);
+                              ASSERT_EQ(QApplication::focusWidget(), BarOf(box));
+                          }};
+const MenuStep ItemChosen{"a menu item chosen", [](QLineEdit* box) {
+                              ASSERT_TRUE(ChooseFromMenuBar(BarOf(box), box->window()->findChild<QAction*>("ChangeSP")));
+                              ASSERT_EQ(QApplication::focusWidget(), box);
+                          }};
+
+// The user's next move, on from the menus.
+struct GoOn {
+    const char* name;
+    std::function<void(QLineEdit* box)> take;
+};
+
+const GoOn ClickOnTheta{"a click on theta", [](QLineEdit* box) {
+                            QTest::mouseClick(box->window()->findChild<QLineEdit*>("txtTheta"), Qt::LeftButton);
+                        }};
+const GoOn TabFromTheMenus{"Tab", [](QLineEdit* box) {
+                               // The menu bar keeps Tab to itself; Escape gives the keyboard back to the box.
+                               if (QApplication::focusWidget() == BarOf(box)) {
+                                   QTest::keyClick(BarOf(box), Qt::Key_Escape);
+                                   Settle();
+                                   ASSERT_EQ(QApplication::focusWidget(), box);
+                                   Paint(box);
+                                   EXPECT_EQ(box->font(), DesignFont(true)) << "back in the box, the user's edit";
+                               }
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                           }};
+const GoOn ClickOnTheButton{"a click on Tune controller or Plot", [](QLineEdit* box) {
+                                QWidget* window = box->window();
+                                auto* button = window->findChild<QPushButton*>("cmdTune");
+                                QTest::mouseClick(button ? button : window->findChild<QPushButton*>("cmdPlot"),
+                                                  Qt::LeftButton);
+                            }};
+
+struct OutCase {
+    TypedBox box;
+    MenuStep menu;
+    GoOn goOn;
+    // The window shot once the user has gone on.
+    const char* shot = nullptr;
+};
+
+void PrintTo(const OutCase& c, std::ostream* out)
+{
+    *out << c.box.name << ", " << c.menu.name << ", " << c.goOn.name;
+}
+
+std::vector<OutCase> OutCases()
+{
+    std::vector<OutCase> cases;
+    for (const TypedBox& box : {TypedMainKp, TypedMainPmax, TypedTrendKp, TypedTrendPVupper})
+        for (const MenuStep& menu : {MenuEscaped, AltPressed, ItemChosen})
+            for (const GoOn& goOn : {ClickOnTheta, TabFromTheMenus, ClickOnTheButton}) {
+                const char* shot = nullptr;
+                if (menu.name == MenuEscaped.name && goOn.name == ClickOnTheta.name && box.name == TypedMainKp.name)
+                    shot = "main-kp-menu-escape-theta";
+                if (menu.name == MenuEscaped.name && goOn.name == ClickOnTheta.name && box.name == TypedTrendKp.name)
+                    shot = "trend-kp-menu-escape-theta";
+                if (menu.name == MenuEscaped.name && goOn.name == ClickOnTheButton.name && box.name == TypedMainKp.name)
+                    shot = "main-kp-menu-escape-tune";
+                cases.push_back({box, menu, goOn, shot});
+            }
+    return cases;
+}
+
+std::string OutCaseName(const ::testing::TestParamInfo<OutCase>& info)
+{
+    std::string name = std::to_string(info.index) + "_" + info.param.box.name + "_" + info.param.menu.name + "_" +
+                       info.param.goOn.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+class WaysOutOfABoxTest : public BoxWays, public ::testing::WithParamInterface<OutCase> {};
+
+// The menus keep the user's edit, in the design's font; going on from them leaves the box, once,
+// and it shows its whole text from the first character, as on every other way out.
+TEST_P(WaysOutOfABoxTest, ABoxLeftByWayOfTheMenusShowsItsWholeTextOnceTheUserGoesOn)
+{
+    const OutCase& c = GetParam();
+    QLineEdit* box = c.box.type(*this);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    scripted.dialogs->clear();
+    c.menu.take(box);
+    Paint(box);
+    EXPECT_EQ(box->font(), DesignFont(true)) << "the user's edit, while he is in the menus";
+    EXPECT_TRUE(Messages().empty()) << "the box is not left yet";
+
+    c.goOn.take(box);
+    Settle();
+    Shoot(box, c.shot, "left");
+    EXPECT_EQ(Messages(), c.box.refusal ? std::vector<std::string>{c.box.refusal} : std::vector<std::string>{});
+    EXPECT_LT(box->font().pointSizeF(), DesignFont(true).pointSizeF());
+    ExpectShownWholeUnderTheCaret(box);
+    if (c.box.refusal) {
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaysOutOfABoxTest, ::testing::ValuesIn(OutCases()), OutCaseName);
 
 } // namespace
