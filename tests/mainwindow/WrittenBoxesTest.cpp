@@ -52,8 +52,8 @@ TEST_F(WrittenBoxesTest, AResultConvertedToOtherUnitsShowsEveryDigit)
 }
 
 // A unit item rewrites the result the user is typing: the program's text shows whole, from its first
-// character, though the user's typing had scrolled the box. Offscreen, an open menu takes the
-// window's activation, and the user out of the box; a window manager's menu does not, and the item
+// character, though the user's typing had scrolled the box. Offscreen, an open submenu takes the
+// window's activation, and the user out of the box; a window manager's does not, and the item
 // acts with the focus still in the box, which the second case does.
 TEST_F(WrittenBoxesTest, AResultConvertedWhileTheUserTypesItShowsEveryDigit)
 {

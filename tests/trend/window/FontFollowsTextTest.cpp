@@ -58,17 +58,14 @@ TEST_F(FontFollowsTextTest, RestoreShrinksTheFontOfABoxForALongText)
 // the whole text from its first character.
 TEST_F(FontFollowsTextTest, ALongTypedRangeShowsFromItsFirstDigitOnceLeft)
 {
-    Tune();
-    MorvTrnd* trend = CopyToTrend();
-    ASSERT_TRUE(trend && ActivateWindow(trend));
-    QLineEdit* box = trend->txtPVupper;
-    TypeOver(box, "10000000");
+    QLineEdit* box = TrendBoxTyping(&MorvTrnd::txtPVupper, "10000000");
+    ASSERT_TRUE(box);
     EXPECT_EQ(box->font(), design) << "while typing";
     TabOn(box);
     ASSERT_EQ(Text(box), "10000000");
     EXPECT_LT(box->font().pointSizeF(), design.pointSizeF());
     ExpectShownWhole(box);
-    Shot(trend, "trend-pv-upper-typed-long.png");
+    Shot(Trend(), "trend-pv-upper-typed-long.png");
 }
 
 // Leaving a box for the other window, by a click into one of its boxes, is leaving it too.

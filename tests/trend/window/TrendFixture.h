@@ -59,17 +59,24 @@ protected:
 
     void RecordAsTuned() { RecordTuning(main); }
 
+    // The main window shown and active, and a model it can tune typed by the user.
+    void TypeModel(const char* kp)
+    {
+        using namespace morvex::testing;
+        main.show();
+        EXPECT_TRUE(ActivateWindow(&main));
+        for (auto [box, typed] : {std::pair{main.txtKp, kp}, std::pair{main.txtTheta, "1"}, std::pair{main.txtTau, "4"},
+                                  std::pair{main.txtTs, "1"}})
+            TypeOver(box, typed);
+    }
+
     // The main window tuned by the user for a gain typed with every digit, then given a gain of
     // four significant figures, and both copied to the trend window, which opens with the focus in
     // its Kp box.
     MorvTrnd* TuneLongAndCopy()
     {
         using namespace morvex::testing;
-        main.show();
-        EXPECT_TRUE(ActivateWindow(&main));
-        for (auto [box, typed] : {std::pair{main.txtKp, "1.23456789012345"}, std::pair{main.txtTheta, "1"},
-                                  std::pair{main.txtTau, "4"}, std::pair{main.txtTs, "1"}})
-            TypeOver(box, typed);
+        TypeModel("1.23456789012345");
         QTest::mouseClick(main.cmdTune, Qt::LeftButton);
         TypeOver(main.txtKc, "0.000123");
         QTest::mouseClick(main.cmdTrend, Qt::LeftButton);
@@ -79,6 +86,20 @@ protected:
         return trend;
     }
     MorvTrnd* CopyToTrend() { return ClickCopyToTrend(main); }
+
+    // A tuning copied to the trend window, active, and the text typed into its box; the user is
+    // still in the box.
+    QLineEdit* TrendBoxTyping(QLineEdit* MorvTrnd::*box, const char* typed)
+    {
+        using namespace morvex::testing;
+        main.show();
+        Tune();
+        MorvTrnd* trend = CopyToTrend();
+        if (!trend || !ActivateWindow(trend))
+            return nullptr;
+        TypeOver(trend->*box, typed);
+        return trend->*box;
+    }
 
     MorvTrnd* Trend() const
     {

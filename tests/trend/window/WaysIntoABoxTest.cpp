@@ -17,6 +17,7 @@
 
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,19 +100,14 @@ void Click(QLineEdit* box, int x)
 
 class BoxWays : public TrendFixture {
 public:
-    using TrendFixture::CopyToTrend;
     using TrendFixture::main;
-    using TrendFixture::Tune;
+    using TrendFixture::TrendBoxTyping;
     using TrendFixture::TuneLongAndCopy;
 
     // A model the main window can tune, and the long text typed into the box; the user is still in it.
     QLineEdit* MainBoxTyping(QLineEdit* box, const char* typed)
     {
-        main.show();
-        EXPECT_TRUE(ActivateWindow(&main));
-        for (auto [modelBox, value] : {std::pair{main.txtKp, "1"}, std::pair{main.txtTheta, "1"},
-                                       std::pair{main.txtTau, "4"}, std::pair{main.txtTs, "1"}})
-            TypeOver(modelBox, value);
+        TypeModel("1");
         TypeOver(box, typed);
         return box;
     }
@@ -121,18 +117,6 @@ public:
     {
         TabOn(MainBoxTyping(box, typed));
         return box;
-    }
-
-    // A tuning copied to the trend window, and the long text typed into its box; the user is still in it.
-    QLineEdit* TrendBoxTyping(QLineEdit* MorvTrnd::*box, const char* typed)
-    {
-        main.show();
-        Tune();
-        MorvTrnd* trend = CopyToTrend();
-        if (!trend || !ActivateWindow(trend))
-            return nullptr;
-        TypeOver(trend->*box, typed);
-        return trend->*box;
     }
 
     void ClickTune()
@@ -176,13 +160,10 @@ const LongBox TrendKp{"trend Kp after a long copy", [](BoxWays& t) -> QLineEdit*
                           return trend->txtKp;
                       }};
 const LongBox TrendPVupper{"trend PV upper", [](BoxWays& t) -> QLineEdit* {
-                               t.Tune();
-                               MorvTrnd* trend = t.CopyToTrend();
-                               if (!trend || !ActivateWindow(trend))
-                                   return nullptr;
-                               TypeOver(trend->txtPVupper, "10000000");
-                               TabOn(trend->txtPVupper);
-                               return trend->txtPVupper;
+                               QLineEdit* box = t.TrendBoxTyping(&MorvTrnd::txtPVupper, "10000000");
+                               if (box)
+                                   TabOn(box);
+                               return box;
                            }};
 
 Caret All(QLineEdit* box)
@@ -283,13 +264,21 @@ std::vector<Case> Cases()
     return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+// A test's name made of the case's index and its parts' names, in the characters a name may hold.
+std::string TestName(std::size_t index, std::initializer_list<const char*> parts)
 {
-    std::string name = std::to_string(info.index) + "_" + info.param.box.name + "_" + info.param.way.name;
+    std::string name = std::to_string(index);
+    for (const char* part : parts)
+        name += std::string("_") + part;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return TestName(info.index, {info.param.box.name, info.param.way.name});
 }
 
 void Shoot(QLineEdit* box, const char* shot, const char* moment)
@@ -465,12 +454,7 @@ std::vector<OutCase> OutCases()
 
 std::string OutCaseName(const ::testing::TestParamInfo<OutCase>& info)
 {
-    std::string name = std::to_string(info.index) + "_" + info.param.box.name + "_" + info.param.menu.name + "_" +
-                       info.param.goOn.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+    return TestName(info.index, {info.param.box.name, info.param.menu.name, info.param.goOn.name});
 }
 
 class WaysOutOfABoxTest : public BoxWays, public ::testing::WithParamInterface<OutCase> {};
