@@ -158,7 +158,7 @@ bool BoxFocus::holdsBoxes(const QWidget& window) const
 
 bool BoxFocus::isLanding(const QWidget& widget) const
 {
-    return !IsMenuFocus(widget) && holdsBoxes(*widget.window());
+    return !MenusWindow(widget) && holdsBoxes(*widget.window());
 }
 
 void BoxFocus::leaveHeldBox(bool causedByRefusal)

@@ -5,6 +5,7 @@
 #include "platform/MenuFocus.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPixmap>
@@ -48,6 +49,13 @@ void ScrollToFirstCharacter(QLineEdit& box)
         box.setSelection(start + length, -length);
     else
         box.setSelection(start, length);
+    // A selection put back shows the caret, as in a box the user is in. A box he is out of is told
+    // again that the focus is elsewhere, as its window's deactivation told it: the caret goes, the
+    // selection stays.
+    if (!box.hasFocus()) {
+        QFocusEvent elsewhere(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&box, &elsewhere);
+    }
 }
 
 class TextFit : public QObject {
@@ -70,15 +78,16 @@ private:
     // stopped being a line edit.
     QLineEdit* lineEdit() const { return qobject_cast<QLineEdit*>(parent()); }
 
-    // The user has left the box when the focus lands anywhere but in it or in the menus, as for the
-    // leave checks: on another control, straight from the box or after the menus. Unlike the leave
-    // checks, which wait for the user's next move there, another window takes him out at once, a
-    // message box or another application among them, or the focus going nowhere: nothing is checked
-    // here, and a box the user is not typing in is read, so it must show its first digits.
+    // The user has left the box when the focus lands anywhere but in it or in its window's menus, as
+    // for the leave checks: on another control, straight from the box or after the menus. Unlike the
+    // leave checks, which wait for the user's next move there, another window takes him out at once,
+    // its menu bar, a message box or another application among them, or the focus going nowhere:
+    // nothing is checked here, and a box the user is not typing in is read, so it must show its
+    // first digits.
     void focusLanded(const QWidget* now)
     {
         QLineEdit* box = lineEdit();
-        if (!edited_ || !box || now == box || (now && IsMenuFocus(*now)))
+        if (!edited_ || !box || now == box || (now && MenusWindow(*now) == box->window()))
             return;
         edited_ = false;
         fit(*box, true);

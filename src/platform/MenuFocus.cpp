@@ -5,9 +5,17 @@
 
 namespace morvex {
 
-bool IsMenuFocus(const QWidget& widget)
+const QWidget* MenusWindow(const QWidget& widget)
 {
-    return qobject_cast<const QMenuBar*>(&widget) || widget.window()->windowType() == Qt::Popup;
+    if (qobject_cast<const QMenuBar*>(&widget))
+        return widget.window();
+    const QWidget* popup = widget.window();
+    if (popup->windowType() != Qt::Popup)
+        return nullptr;
+    // An open menu's parent is the menu bar, the menu or the control it was opened from.
+    while (popup->windowType() == Qt::Popup && popup->parentWidget())
+        popup = popup->parentWidget()->window();
+    return popup;
 }
 
 } // namespace morvex

@@ -7,7 +7,10 @@
 #include "platform/ShownWhole.h"
 #include "platform/UserMoves.h"
 
+#include <QImage>
+
 #include <functional>
+#include <string>
 
 using namespace morvex;
 using namespace morvex::testing;
@@ -37,30 +40,33 @@ TEST_F(TypedBoxesTest, ALongTypedGainShowsFromItsFirstDigitOnceLeft)
     EXPECT_EQ(window.txtKp->font(), design) << "typing again";
 }
 
-// The user selects the tail of a long number he has just typed and goes to another application: the
-// box shows the whole number meanwhile, and on his return the selection is where he left it,
+// The user types a long number, perhaps selects its tail, and goes to another application: the box
+// shows the whole number meanwhile, and on his return the caret is where he left it, the selection
 // growing from the same end.
-TEST_F(TypedBoxesTest, ASelectionInALongTypedNumberIsKeptAcrossAnotherApplication)
+TEST_F(TypedBoxesTest, TheCaretAndSelectionInALongTypedNumberAreKeptAcrossAnotherApplication)
 {
+    const auto typeSix = [](QLineEdit* box) { QTest::keyClicks(box, "6"); };
     const struct {
         const char* name;
+        int shiftLefts; // the tail selected from the end, one character for each
         std::function<void(QLineEdit*)> key;
         const char* text;
         const char* selected;
-    } nextKeys[] = {
-        {"a digit typed over the selection", [](QLineEdit* box) { QTest::keyClicks(box, "6"); }, "1.23456789016", ""},
-        {"Shift+Left once more", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier); },
-         "1.23456789012345", "12345"},
+    } cases[] = {
+        {"the caret at the end, a digit typed", 0, typeSix, "1.234567890123456", ""},
+        {"the tail selected, a digit typed over it", 4, typeSix, "1.23456789016", ""},
+        {"the tail selected, Shift+Left once more", 4,
+         [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier); }, "1.23456789012345", "12345"},
     };
     ShowWindow();
     QWidget elsewhere;
     elsewhere.show();
     QLineEdit* box = window.txtKp;
-    for (const auto& next : nextKeys) {
-        SCOPED_TRACE(next.name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         ASSERT_TRUE(ActivateWindow(&window));
         TypeOver(box, "1.23456789012345");
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < c.shiftLefts; ++i)
             QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
         Paint(box);
         ASSERT_TRUE(ActivateWindow(&elsewhere));
@@ -68,13 +74,67 @@ TEST_F(TypedBoxesTest, ASelectionInALongTypedNumberIsKeptAcrossAnotherApplicatio
         ASSERT_TRUE(ActivateWindow(&window));
         Paint(box);
         ASSERT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(box->selectedText().toStdString(), "2345");
-        EXPECT_EQ(box->cursorPosition(), 12);
+        EXPECT_EQ(box->selectedText().toStdString(), std::string("12345").substr(5 - c.shiftLefts));
+        EXPECT_EQ(box->cursorPosition(), 16 - c.shiftLefts);
 
-        next.key(box);
-        EXPECT_EQ(Text(box), next.text);
-        EXPECT_EQ(box->selectedText().toStdString(), next.selected);
+        c.key(box);
+        EXPECT_EQ(Text(box), c.text);
+        EXPECT_EQ(box->selectedText().toStdString(), c.selected);
     }
+}
+
+// Whether the box as drawn shows a caret over its selection: the caret inverts what lies under it,
+// so a pixel of the inverse of the selection's ground is the caret.
+bool CaretDrawnOverTheSelection(QLineEdit* box)
+{
+    const QImage image = box->grab().toImage();
+    const QRgb ground = box->palette().color(box->isActiveWindow() ? QPalette::Active : QPalette::Inactive,
+                                             QPalette::Highlight).rgb();
+    const QRgb inverse = qRgb(255 - qRed(ground), 255 - qGreen(ground), 255 - qBlue(ground));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & RGB_MASK) == (inverse & RGB_MASK))
+                return true;
+    return false;
+}
+
+// A caret that does not blink for as long as it lives, so that what is drawn does not depend on the
+// moment of the blink.
+class SteadyCaret {
+public:
+    SteadyCaret() { QApplication::setCursorFlashTime(0); }
+    ~SteadyCaret() { QApplication::setCursorFlashTime(flashTime_); }
+    SteadyCaret(const SteadyCaret&) = delete;
+    SteadyCaret& operator=(const SteadyCaret&) = delete;
+
+private:
+    const int flashTime_ = QApplication::cursorFlashTime();
+};
+
+// The keys go elsewhere while the box's window is not active: the box keeps its selection and draws
+// no caret, and the caret is back once the user is.
+TEST_F(TypedBoxesTest, ABoxWithASelectionDrawsNoCaretWhileItsWindowIsInactive)
+{
+    const SteadyCaret steady;
+    ShowWindow();
+    QWidget elsewhere;
+    elsewhere.show();
+    QLineEdit* box = window.txtKp;
+    TypeOver(box, "1.23456789012345");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    Paint(box);
+
+    ASSERT_TRUE(ActivateWindow(&elsewhere));
+    Paint(box);
+    EXPECT_EQ(box->selectedText().toStdString(), "2345");
+    EXPECT_FALSE(CaretDrawnOverTheSelection(box)) << "while the window is inactive";
+    EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-selection-inactive.png")));
+
+    ASSERT_TRUE(ActivateWindow(&window));
+    Paint(box);
+    EXPECT_TRUE(CaretDrawnOverTheSelection(box)) << "back in the box";
+    EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-selection-active.png")));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The moves of a user between the controls of the program, with the mouse and the keyboard as a
-// real display delivers them: a menu opened by a click on its title, Escape, Alt alone, an item
-// clicked, a submenu's item chosen, a box typed over and painted, Tab, a move to another window.
+// real display delivers them: a menu opened by a click on its title or from the keyboard, Escape,
+// Alt alone, an item clicked, a submenu's item chosen, a box typed over and painted, Tab, a move to
+// another window.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -77,6 +78,20 @@ inline bool ChooseFromMenuBar(QMenuBar* bar, QAction* item)
         return false;
     ChooseItem(open, item);
     return true;
+}
+
+// Alt and the letter of a menu's title open it from the keyboard, its first item lit, and Down lights
+// the next: the open menu holds the keyboard. The menu that is open.
+inline QWidget* OpenMenuByKeys(QWidget* focus, Qt::Key letter)
+{
+    QTest::keyClick(focus, letter, Qt::AltModifier);
+    Settle();
+    QWidget* open = QApplication::activePopupWidget();
+    if (open) {
+        QTest::keyClick(open, Qt::Key_Down);
+        Settle();
+    }
+    return open;
 }
 
 // Alt pressed and released alone: the menu bar takes the keyboard.

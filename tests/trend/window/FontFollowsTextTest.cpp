@@ -7,6 +7,9 @@
 #include "platform/ShownWhole.h"
 #include "platform/UserMoves.h"
 
+#include <QMainWindow>
+#include <QMenuBar>
+
 using namespace morvex;
 using namespace morvex::testing;
 
@@ -17,6 +20,14 @@ protected:
     static void Shot(MorvTrnd* trend, const char* name)
     {
         EXPECT_TRUE(trend->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/") + QLatin1String(name)));
+    }
+
+    // Both windows shown, the trend window holding a tuning copied from the main window.
+    MorvTrnd* BothWindows()
+    {
+        main.show();
+        Tune();
+        return CopyToTrend();
     }
 
     const QFont design = DesignFont(true);
@@ -71,9 +82,7 @@ TEST_F(FontFollowsTextTest, ALongTypedRangeShowsFromItsFirstDigitOnceLeft)
 // Leaving a box for the other window, by a click into one of its boxes, is leaving it too.
 TEST_F(FontFollowsTextTest, ALongTypedTextShowsFromItsFirstDigitOnceLeftForTheOtherWindow)
 {
-    main.show();
-    Tune();
-    MorvTrnd* trend = CopyToTrend();
+    MorvTrnd* trend = BothWindows();
     ASSERT_TRUE(trend);
     const struct {
         QLineEdit* box;
@@ -93,6 +102,41 @@ TEST_F(FontFollowsTextTest, ALongTypedTextShowsFromItsFirstDigitOnceLeftForTheOt
         ASSERT_EQ(QApplication::focusWidget(), c.other);
         EXPECT_LT(c.box->font().pointSizeF(), design.pointSizeF());
         ExpectShownWhole(c.box);
+    }
+}
+
+// The other window's menu bar is not the menus of the box the user left: bringing back a window
+// whose menu bar kept the keyboard (a menu's title clicked, then Escape) takes the user out of the
+// box as any other move to that window does.
+TEST_F(FontFollowsTextTest, ABoxLeftForTheOtherWindowShowsItsWholeTextWhenThatWindowsMenuBarHoldsTheFocus)
+{
+    MorvTrnd* trend = BothWindows();
+    ASSERT_TRUE(trend);
+    const struct {
+        QLineEdit* box;
+        QMainWindow* other;
+        const char* shot;
+    } cases[] = {
+        {main.txtKp, trend, "main-kp-left-for-trend-menu-bar.png"},
+        {trend->txtKp, &main, "trend-kp-left-for-main-menu-bar.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.box->window()->objectName() + '.' + c.box->objectName()).toStdString());
+        QMenuBar* bar = c.other->menuBar();
+        ASSERT_TRUE(ActivateWindow(c.other));
+        ASSERT_TRUE(OpenMenu(bar, bar->actions().front()->menu()));
+        EscapeMenu();
+        ASSERT_EQ(QApplication::focusWidget(), bar);
+
+        ASSERT_TRUE(ActivateWindow(c.box->window()));
+        TypeOver(c.box, "1.23456789012345");
+        ASSERT_EQ(c.box->font(), design) << "while typing";
+        ASSERT_TRUE(ActivateWindow(c.other));
+        ASSERT_EQ(QApplication::focusWidget(), bar) << "the other window's menu bar still holds the keyboard";
+        Paint(c.box);
+        EXPECT_LT(c.box->font().pointSizeF(), design.pointSizeF());
+        ExpectShownWhole(c.box);
+        EXPECT_TRUE(c.box->window()->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/") + QLatin1String(c.shot)));
     }
 }
 

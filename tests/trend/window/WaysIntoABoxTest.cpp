@@ -394,6 +394,31 @@ const MenuStep ItemChosen{"a menu item chosen", [](QLineEdit* box) {
                               ASSERT_EQ(QApplication::focusWidget(), box);
                           }};
 
+// The Disturbance menu, which both windows have, opened from the keyboard: the user's edit while
+// the open menu holds the keyboard.
+QWidget* DisturbanceOpenedByKeys(QLineEdit* box)
+{
+    QWidget* open = OpenMenuByKeys(box, Qt::Key_D);
+    if (!open)
+        return nullptr;
+    EXPECT_EQ(QApplication::focusWidget(), open) << "the open menu holds the keyboard";
+    Paint(box);
+    EXPECT_EQ(box->font(), DesignFont(true)) << "the user's edit, while a menu is open";
+    return open;
+}
+const MenuStep KeysThenReturn{"a menu opened from the keyboard, an item chosen with Return", [](QLineEdit* box) {
+                                  QWidget* open = DisturbanceOpenedByKeys(box);
+                                  ASSERT_TRUE(open);
+                                  QTest::keyClick(open, Qt::Key_Return);
+                                  Settle();
+                                  ASSERT_EQ(QApplication::focusWidget(), box);
+                              }};
+const MenuStep KeysThenEscape{"a menu opened from the keyboard, closed with Escape", [](QLineEdit* box) {
+                                  ASSERT_TRUE(DisturbanceOpenedByKeys(box));
+                                  EscapeMenu();
+                                  ASSERT_EQ(QApplication::focusWidget(), BarOf(box));
+                              }};
+
 // The user's next move, on from the menus.
 struct GoOn {
     const char* name;
@@ -438,7 +463,7 @@ std::vector<OutCase> OutCases()
 {
     std::vector<OutCase> cases;
     for (const TypedBox& box : {TypedMainKp, TypedMainPmax, TypedTrendKp, TypedTrendPVupper})
-        for (const MenuStep& menu : {MenuEscaped, AltPressed, ItemChosen})
+        for (const MenuStep& menu : {MenuEscaped, AltPressed, ItemChosen, KeysThenReturn, KeysThenEscape})
             for (const GoOn& goOn : {ClickOnTheta, TabFromTheMenus, ClickOnTheButton}) {
                 const char* shot = nullptr;
                 if (menu.name == MenuEscaped.name && goOn.name == ClickOnTheta.name && box.name == TypedMainKp.name)
