@@ -158,7 +158,10 @@ bool BoxFocus::holdsBoxes(const QWidget& window) const
 
 bool BoxFocus::isLanding(const QWidget& widget) const
 {
-    return !MenusWindow(widget) && holdsBoxes(*widget.window());
+    // The menus of the box's own window keep the user in the box; another window's are that window.
+    if (const QWidget* menus = MenusWindow(widget))
+        return held_ && menus != held_->window() && holdsBoxes(*menus);
+    return holdsBoxes(*widget.window());
 }
 
 void BoxFocus::leaveHeldBox(bool causedByRefusal)
@@ -177,7 +180,8 @@ void BoxFocus::inputElsewhere(QObject* receiver, QEvent::Type type)
     if (!held_ || !receiver->isWidgetType())
         return;
     auto* widget = static_cast<QWidget*>(receiver);
-    QWidget* target = IsPress(type) ? ClickFocusOf(widget) : widget;
+    // A click on a menu lands there, though a menu takes no focus by a click.
+    QWidget* target = IsPress(type) && !MenusWindow(*widget) ? ClickFocusOf(widget) : widget;
     if (!target || target == held_ || !isLanding(*target))
         return;
     if (target->window() != held_->window() || !target->isActiveWindow()) {

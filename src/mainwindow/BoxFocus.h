@@ -2,12 +2,12 @@
 // Which text box the user is in, across every window that has boxes, and the leave checks still to
 // run. A box is entered when the focus lands on it, and left when the focus next lands on any other
 // widget of its window: straight from the box, after a menu or a popup, or after a while in another
-// application. The menu bar, menus, message boxes and windows without boxes (another application
-// among them) take the focus without leaving the box, and coming back to the box it was left in
-// enters nothing anew. The focus reaches the other window when the window system activates it,
-// which the user may not have asked of the program (the box's window was minimised, or another
-// window closed): the box is left for the other window by the user's next click or key there,
-// before it acts.
+// application. The menu bar and menus of the box's own window, message boxes and windows without
+// boxes (another application among them) take the focus without leaving the box, and coming back to
+// the box it was left in enters nothing anew. The focus reaches the other window when the window
+// system activates it, which the user may not have asked of the program (the box's window was
+// minimised, or another window closed): the box is left for the other window by the user's next
+// click or key there, its menus included, before it acts.
 //
 // A box that is taken out of use (disabled or hidden by its own window) while the user is in it is
 // not left by the user: its leave check does not run, neither then nor later, so it never stores or

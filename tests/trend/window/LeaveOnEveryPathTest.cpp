@@ -1,9 +1,9 @@
 // Every box of the main and trend windows whose leave can refuse, left on every path a user takes
 // out of it other than a straight move to the next control: through a menu closed with Escape, and
-// into the other window, activated first or clicked at once. The check runs before the control
-// the user lands on acts; a refusal brings the user back to the box in its active window. The
-// window manager's own moves of the focus (the other window activated after a minimise) leave
-// nothing until the user's next click or key.
+// into the other window, activated first or clicked at once, on a button or a menu title. The check
+// runs before the control the user lands on acts; a refusal brings the user back to the box in its
+// active window. The window manager's own moves of the focus (the other window activated after a
+// minimise) leave nothing until the user's next click or key.
 #include "TrendFixture.h"
 
 #include "platform/UserMoves.h"
@@ -132,6 +132,13 @@ void EscapeFirstMenu(QMainWindow* window)
     ASSERT_EQ(QApplication::focusWidget(), bar);
 }
 
+// A click on the first menu title of the window, which opens that menu.
+void ClickFirstMenuTitle(QWidget* window)
+{
+    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+}
+
 const Path Paths[] = {
     {"menu, Escape, own button",
      [](QMainWindow* own, QPushButton* ownButton, QPushButton*) {
@@ -151,6 +158,14 @@ const Path Paths[] = {
      [](QMainWindow*, QPushButton*, QPushButton* otherButton) {
          ClickIntoWindow(otherButton, false);
      }},
+    // The other window's menus are that window; only the box's own window's menus keep the user in it.
+    {"other window's menu title after activating it",
+     [](QMainWindow*, QPushButton*, QPushButton* otherButton) {
+         ASSERT_TRUE(ActivateWindow(otherButton->window()));
+         ClickFirstMenuTitle(otherButton->window());
+     }},
+    {"other window's menu title, the press first",
+     [](QMainWindow*, QPushButton*, QPushButton* otherButton) { ClickFirstMenuTitle(otherButton->window()); }},
 };
 
 TEST_F(LeaveOnEveryPathTest, ABoxLeftOnAnyPathIsCheckedBeforeTheControlActs)
@@ -172,6 +187,8 @@ TEST_F(LeaveOnEveryPathTest, ABoxLeftOnAnyPathIsCheckedBeforeTheControlActs)
             EXPECT_EQ(Messages(), std::vector<std::string>{refused.message});
             ExpectBackIn(box);
             EXPECT_FALSE(SomethingActed());
+            EXPECT_FALSE(QApplication::activePopupWidget()) << "no menu opened";
+            EscapeMenu();
             box->setText(kept);
         }
     }
