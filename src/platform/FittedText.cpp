@@ -29,6 +29,17 @@ QFont FontHolding(const QLineEdit& box, const QString& text)
     return font;
 }
 
+// A line edit shows its caret whenever a selection is set, whether it has the focus or not. A box
+// without the focus is told again that the focus is elsewhere, as its window's deactivation told
+// it: the caret goes, the selection stays, and both are there when the focus comes back.
+void HideCaretWithoutFocus(QLineEdit& box)
+{
+    if (box.hasFocus())
+        return;
+    QFocusEvent elsewhere(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&box, &elsewhere);
+}
+
 // A line edit works out how far its text is scrolled only as it paints, from the caret and from the
 // scroll it had: a text shrunk to fit as the user's edit ends would keep the scroll of his typing in
 // the larger font, and hide its first characters. One paint with the caret on the first character,
@@ -49,13 +60,7 @@ void ScrollToFirstCharacter(QLineEdit& box)
         box.setSelection(start + length, -length);
     else
         box.setSelection(start, length);
-    // A selection put back shows the caret, as in a box the user is in. A box he is out of is told
-    // again that the focus is elsewhere, as its window's deactivation told it: the caret goes, the
-    // selection stays.
-    if (!box.hasFocus()) {
-        QFocusEvent elsewhere(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QCoreApplication::sendEvent(&box, &elsewhere);
-    }
+    HideCaretWithoutFocus(box);
 }
 
 class TextFit : public QObject {
@@ -71,6 +76,11 @@ public:
                 fit(*box, editEnds);
         });
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) { focusLanded(now); });
+        // The program selects a box's text for the user's return, in a window he may not be in.
+        connect(&box, &QLineEdit::selectionChanged, this, [this] {
+            if (QLineEdit* box = lineEdit())
+                HideCaretWithoutFocus(*box);
+        });
     }
 
 private:

@@ -11,7 +11,8 @@ namespace morvex {
 // the user's first change of the text (a key, a paste, an undo) the box shows the design's font and
 // scrolls as a line edit does, until the user leaves it or the program writes a text of its own. The
 // menus and the menu bar do not take the user out of the box, but going on from them to any other
-// control does; another window, a message box among them, does at once.
+// control does; another window, a message box among them, does at once. Whatever selects its
+// text, the box draws no caret while it does not have the focus.
 void KeepTextFitted(QLineEdit* box);
 
 } // namespace morvex

@@ -8,9 +8,12 @@
 #include "platform/UserMoves.h"
 
 #include <QImage>
+#include <QPushButton>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace morvex;
 using namespace morvex::testing;
@@ -83,19 +86,14 @@ TEST_F(TypedBoxesTest, TheCaretAndSelectionInALongTypedNumberAreKeptAcrossAnothe
     }
 }
 
-// Whether the box as drawn shows a caret over its selection: the caret inverts what lies under it,
-// so a pixel of the inverse of the selection's ground is the caret.
-bool CaretDrawnOverTheSelection(QLineEdit* box)
+// Whether the box as drawn shows a caret: a read-only box draws none, and nothing else of it.
+bool CaretDrawn(QLineEdit* box)
 {
-    const QImage image = box->grab().toImage();
-    const QRgb ground = box->palette().color(box->isActiveWindow() ? QPalette::Active : QPalette::Inactive,
-                                             QPalette::Highlight).rgb();
-    const QRgb inverse = qRgb(255 - qRed(ground), 255 - qGreen(ground), 255 - qBlue(ground));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & RGB_MASK) == (inverse & RGB_MASK))
-                return true;
-    return false;
+    const QImage drawn = box->grab().toImage();
+    box->setReadOnly(true);
+    const QImage withoutCaret = box->grab().toImage();
+    box->setReadOnly(false);
+    return drawn != withoutCaret;
 }
 
 // A caret that does not blink for as long as it lives, so that what is drawn does not depend on the
@@ -128,13 +126,43 @@ TEST_F(TypedBoxesTest, ABoxWithASelectionDrawsNoCaretWhileItsWindowIsInactive)
     ASSERT_TRUE(ActivateWindow(&elsewhere));
     Paint(box);
     EXPECT_EQ(box->selectedText().toStdString(), "2345");
-    EXPECT_FALSE(CaretDrawnOverTheSelection(box)) << "while the window is inactive";
+    EXPECT_FALSE(CaretDrawn(box)) << "while the window is inactive";
     EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-selection-inactive.png")));
 
     ASSERT_TRUE(ActivateWindow(&window));
     Paint(box);
-    EXPECT_TRUE(CaretDrawnOverTheSelection(box)) << "back in the box";
+    EXPECT_TRUE(CaretDrawn(box)) << "back in the box";
     EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-selection-active.png")));
+}
+
+// A click on "Tune controller" reaches the window before the window system has activated it, and
+// the tuning refuses a box: the program selects the box's text for the user's return, and draws no
+// caret while the keys still go elsewhere.
+TEST_F(TypedBoxesTest, ABoxSelectedByTheProgramInAnInactiveWindowDrawsNoCaret)
+{
+    const SteadyCaret steady;
+    ShowWindow();
+    for (auto [box, typed] : {std::pair{window.txtKp, "0"}, std::pair{window.txtTheta, "1"},
+                              std::pair{window.txtTau, "4"}, std::pair{window.txtTs, "1"}})
+        TypeOver(box, typed);
+    TabOn(window.txtTs);
+    QWidget elsewhere;
+    elsewhere.show();
+    ASSERT_TRUE(ActivateWindow(&elsewhere));
+    scripted.dialogs->clear();
+
+    QTest::mouseClick(window.cmdTune, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Messages(), std::vector<std::string>{"Process gain cannot be zero."});
+    ASSERT_FALSE(window.isActiveWindow());
+    EXPECT_EQ(window.focusWidget(), window.txtKp);
+    EXPECT_EQ(Text(window.txtKp), window.txtKp->selectedText().toStdString());
+    Paint(window.txtKp);
+    EXPECT_FALSE(CaretDrawn(window.txtKp)) << "while the window is inactive";
+    EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-refused-inactive.png")));
+
+    ASSERT_TRUE(ActivateWindow(&window));
+    EXPECT_TRUE(CaretDrawn(window.txtKp)) << "back in the box";
 }
 
 } // namespace
