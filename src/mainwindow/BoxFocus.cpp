@@ -3,8 +3,10 @@
 #include "platform/MenuFocus.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +77,28 @@ void BringToFront(QWidget& window)
         activating.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// An open menu holds the keyboard and the mouse, and the window system activates no other window
+// while it does.
+void CloseMenus()
+{
+    while (QWidget* open = QApplication::activePopupWidget()) {
+        open->close();
+        if (QApplication::activePopupWidget() == open)
+            break;
+    }
+}
+
+// The user is in the box again, its window the active one and its whole text selected, so that the
+// keys he types next replace the refused value.
+void BringBackTo(QLineEdit& box)
+{
+    // The box first, so that activating its window lands the focus on it.
+    box.setFocus(Qt::OtherFocusReason);
+    if (QWidget* window = box.window(); window != QApplication::activeWindow())
+        BringToFront(*window);
+    box.setSelection(0, static_cast<int>(box.text().length()));
+}
+
 } // namespace
 
 BoxFocus& BoxFocus::instance()
@@ -106,24 +130,34 @@ void BoxFocus::refuse(QLineEdit* box, const std::function<void()>& showMessage)
         return;
     refusing_ = true;
     refused_ = true;
-    // The box first, so that activating its window lands the focus on it.
-    box->setFocus(Qt::OtherFocusReason);
-    if (QWidget* window = box->window(); window != QApplication::activeWindow())
-        BringToFront(*window);
+    CloseMenus();
+    BringBackTo(*box);
     // Where the focus never left the box (a click into a window not yet active), no landing
     // enters it again; the user is in it all the same.
     held_ = box;
-    box->setSelection(0, static_cast<int>(box->text().length()));
+    const QPointer<QLineEdit> refused(box);
     showMessage();
+    // The window system answers the click that left the box in its own time, perhaps only while
+    // the message is up, by activating the window clicked.
+    if (refused)
+        BringBackTo(*refused);
     refusing_ = false;
 }
 
 bool BoxFocus::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (IsClickOrKey(type))
-        return inputArrives(watched, *event);
-    return false;
+    // A window asks for a context menu after it has delivered the press of the right button, which
+    // may have been dropped meanwhile.
+    if (type == QEvent::ContextMenu)
+        return std::exchange(pressDroppedForMenu_, false) &&
+               static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+    if (!IsClickOrKey(type))
+        return false;
+    const bool dropped = inputArrives(watched, *event);
+    if (IsPress(type))
+        pressDroppedForMenu_ = dropped && static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
+    return dropped;
 }
 
 void BoxFocus::focusLanded(const QWidget* old, QWidget* now)

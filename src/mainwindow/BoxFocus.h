@@ -18,8 +18,9 @@
 // A leave waits for the focus to settle, but never past the next click or key: a tap on a button
 // delivers its press and release together, and the button would otherwise act on the box (or
 // disable it) before its check has run. The waiting leave runs first, and when it refuses, the
-// click or key that overtook it is dropped, as if the refusal had come before it. A click or key
-// in the other window leaves the box at once, whether or not the window is active yet.
+// click or key that overtook it is dropped, as if the refusal had come before it, and so is the
+// context menu of a dropped right-click. A click or key in the other window leaves the box at once,
+// whether or not the window is active yet.
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -40,10 +41,12 @@ public:
 
     void attach(QLineEdit* box, std::function<void()> gotFocus, std::function<void()> lostFocus);
 
-    // A box refuses the value it was left with: its window becomes the active one, the box takes
-    // the focus back, selects its whole text and then shows its message. A leave that the refusal
-    // itself causes (of the box the user had gone on to) may not refuse in turn, so two boxes that
-    // both hold refused values cannot take the focus from each other without end.
+    // A box refuses the value it was left with: any open menu closes, the box's window becomes the
+    // active one, the box takes the focus back, selects its whole text and then shows its message,
+    // which is to open over the box's window. Once the message is answered the user is back in the
+    // box with its text selected, whichever window the window system activated meanwhile. A leave
+    // that the refusal itself causes (of the box the user had gone on to) may not refuse in turn,
+    // so two boxes that both hold refused values cannot take the focus from each other without end.
     void refuse(QLineEdit* box, const std::function<void()>& showMessage);
 
 protected:
@@ -80,6 +83,7 @@ private:
     std::map<QObject*, Handlers> boxes_;
     QPointer<QLineEdit> held_; // the box the user is in, not yet left
     std::vector<PendingLeave> pending_;
+    bool pressDroppedForMenu_ = false; // a right-button press dropped, its context menu not yet asked for
     bool refusing_ = false;
     bool refused_ = false;
     bool leaveMayRefuse_ = true;

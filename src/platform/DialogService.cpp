@@ -1,10 +1,17 @@
 #include "platform/DialogService.h"
 
+#include <QApplication>
+
 namespace morvex {
 
-void DialogService::inform(const QString& title, const QString& text, MessageIcon icon)
+QWidget* MessageParent(const Message& message)
 {
-    show({title, text, icon, MessageButtons::Ok, MessageAnswer::Ok});
+    return message.over ? message.over : QApplication::activeWindow();
+}
+
+void DialogService::inform(const QString& title, const QString& text, MessageIcon icon, QWidget* over)
+{
+    show({title, text, icon, MessageButtons::Ok, MessageAnswer::Ok, over});
 }
 
 bool DialogService::askYes(const QString& title, const QString& text, MessageIcon icon, MessageAnswer defaultAnswer)

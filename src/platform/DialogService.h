@@ -2,6 +2,8 @@
 // Message boxes go through this service, so the windows never block a test on a real box.
 #include <QString>
 
+class QWidget;
+
 namespace morvex {
 
 enum class MessageIcon { None, Information, Exclamation, Critical };
@@ -14,7 +16,13 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultAnswer = MessageAnswer::Ok;
+    // The window the box opens over, whichever window the window system has made active meanwhile;
+    // none for the active one.
+    QWidget* over = nullptr;
 };
+
+// The window a message box opens over.
+QWidget* MessageParent(const Message& message);
 
 class DialogService {
 public:
@@ -23,7 +31,7 @@ public:
     virtual MessageAnswer show(const Message& message) = 0;
 
     // The common cases, in the order the windows write them.
-    void inform(const QString& title, const QString& text, MessageIcon icon);
+    void inform(const QString& title, const QString& text, MessageIcon icon, QWidget* over = nullptr);
     bool askYes(const QString& title, const QString& text, MessageIcon icon, MessageAnswer defaultAnswer);
 };
 

@@ -1,6 +1,5 @@
 #include "platform/QtDialogService.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace morvex {
@@ -50,7 +49,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
 
 MessageAnswer QtDialogService::show(const Message& message)
 {
-    auto box = BuildMessageBox(message, QApplication::activeWindow());
+    auto box = BuildMessageBox(message, MessageParent(message));
     switch (box->exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;

@@ -4,7 +4,9 @@ namespace morvex {
 
 MessageAnswer ScriptedDialogService::show(const Message& message)
 {
-    shown_.push_back(message);
+    Message opened = message;
+    opened.over = MessageParent(message);
+    shown_.push_back(opened);
     if (whileShown)
         whileShown(message);
     if (message.buttons == MessageButtons::Ok)

@@ -1,5 +1,6 @@
 #pragma once
-// Test stand-in for message boxes: records every box and answers from a queue.
+// Test stand-in for message boxes: records every box, with the window it opens over, and answers
+// from a queue.
 #include "platform/DialogService.h"
 
 #include <deque>

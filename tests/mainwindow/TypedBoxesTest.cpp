@@ -43,49 +43,6 @@ TEST_F(TypedBoxesTest, ALongTypedGainShowsFromItsFirstDigitOnceLeft)
     EXPECT_EQ(window.txtKp->font(), design) << "typing again";
 }
 
-// The user types a long number, perhaps selects its tail, and goes to another application: the box
-// shows the whole number meanwhile, and on his return the caret is where he left it, the selection
-// growing from the same end.
-TEST_F(TypedBoxesTest, TheCaretAndSelectionInALongTypedNumberAreKeptAcrossAnotherApplication)
-{
-    const auto typeSix = [](QLineEdit* box) { QTest::keyClicks(box, "6"); };
-    const struct {
-        const char* name;
-        int shiftLefts; // the tail selected from the end, one character for each
-        std::function<void(QLineEdit*)> key;
-        const char* text;
-        const char* selected;
-    } cases[] = {
-        {"the caret at the end, a digit typed", 0, typeSix, "1.234567890123456", ""},
-        {"the tail selected, a digit typed over it", 4, typeSix, "1.23456789016", ""},
-        {"the tail selected, Shift+Left once more", 4,
-         [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier); }, "1.23456789012345", "12345"},
-    };
-    ShowWindow();
-    QWidget elsewhere;
-    elsewhere.show();
-    QLineEdit* box = window.txtKp;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(ActivateWindow(&window));
-        TypeOver(box, "1.23456789012345");
-        for (int i = 0; i < c.shiftLefts; ++i)
-            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
-        Paint(box);
-        ASSERT_TRUE(ActivateWindow(&elsewhere));
-        EXPECT_LT(box->font().pointSizeF(), design.pointSizeF()) << "shown whole while the user is elsewhere";
-        ASSERT_TRUE(ActivateWindow(&window));
-        Paint(box);
-        ASSERT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(box->selectedText().toStdString(), std::string("12345").substr(5 - c.shiftLefts));
-        EXPECT_EQ(box->cursorPosition(), 16 - c.shiftLefts);
-
-        c.key(box);
-        EXPECT_EQ(Text(box), c.text);
-        EXPECT_EQ(box->selectedText().toStdString(), c.selected);
-    }
-}
-
 // Whether the box as drawn shows a caret: a read-only box draws none, and nothing else of it.
 bool CaretDrawn(QLineEdit* box)
 {
@@ -108,6 +65,54 @@ public:
 private:
     const int flashTime_ = QApplication::cursorFlashTime();
 };
+
+// The user types a long number, perhaps selects its tail, and goes to another application: the box
+// shows the whole number meanwhile, and on his return the caret is where he left it, the selection
+// growing from the same end, and drawn as he goes on.
+TEST_F(TypedBoxesTest, TheCaretAndSelectionInALongTypedNumberAreKeptAcrossAnotherApplication)
+{
+    const auto typeSix = [](QLineEdit* box) { QTest::keyClicks(box, "6"); };
+    const struct {
+        const char* name;
+        int shiftLefts; // the tail selected from the end, one character for each
+        std::function<void(QLineEdit*)> key;
+        const char* text;
+        const char* selected;
+    } cases[] = {
+        {"the caret at the end, a digit typed", 0, typeSix, "1.234567890123456", ""},
+        {"the tail selected, a digit typed over it", 4, typeSix, "1.23456789016", ""},
+        {"the tail selected, Shift+Left once more", 4,
+         [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier); }, "1.23456789012345", "12345"},
+        {"the tail selected, Left", 4, [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Left); }, "1.23456789012345",
+         ""},
+    };
+    const SteadyCaret steady;
+    ShowWindow();
+    QWidget elsewhere;
+    elsewhere.show();
+    QLineEdit* box = window.txtKp;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ActivateWindow(&window));
+        TypeOver(box, "1.23456789012345");
+        for (int i = 0; i < c.shiftLefts; ++i)
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        Paint(box);
+        ASSERT_TRUE(ActivateWindow(&elsewhere));
+        EXPECT_LT(box->font().pointSizeF(), design.pointSizeF()) << "shown whole while the user is elsewhere";
+        ASSERT_TRUE(ActivateWindow(&window));
+        Paint(box);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText().toStdString(), std::string("12345").substr(5 - c.shiftLefts));
+        EXPECT_EQ(box->cursorPosition(), 16 - c.shiftLefts);
+
+        c.key(box);
+        EXPECT_EQ(Text(box), c.text);
+        EXPECT_EQ(box->selectedText().toStdString(), c.selected);
+        Paint(box);
+        EXPECT_TRUE(CaretDrawn(box)) << "the user is in the box";
+    }
+}
 
 // The keys go elsewhere while the box's window is not active: the box keeps its selection and draws
 // no caret, and the caret is back once the user is.

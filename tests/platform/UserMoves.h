@@ -94,6 +94,27 @@ inline QWidget* OpenMenuByKeys(QWidget* focus, Qt::Key letter)
     return open;
 }
 
+// The widget a display's key goes to: the open menu, or else the control with the focus.
+inline QWidget* KeyReceiver()
+{
+    QWidget* open = QApplication::activePopupWidget();
+    return open ? open : QApplication::focusWidget();
+}
+
+// A key while Alt is held since it was pressed in another window: the display delivers the key
+// alone, flagged with Alt, and a menu bar takes a menu's letter as a shortcut before any control.
+inline void PressWithAltHeld(Qt::Key key, const char* text)
+{
+    QTest::simulateEvent(KeyReceiver(), true, key, Qt::AltModifier, QString::fromLatin1(text), false);
+    Settle();
+}
+
+inline void ReleaseWithAltHeld(Qt::Key key, const char* text)
+{
+    QTest::simulateEvent(KeyReceiver(), false, key, Qt::AltModifier, QString::fromLatin1(text), false);
+    Settle();
+}
+
 // Alt pressed and released alone: the menu bar takes the keyboard.
 inline void AltAlone(QWidget* focus)
 {

@@ -102,8 +102,8 @@ void MorvTrnd::KeyPress(KeyFilter filter, int& KeyAscii)
 
 void MorvTrnd::Refuse(QLineEdit* box, const QString& title, std::string_view message)
 {
-    boxEvents_->refuse(box, [this, title, message] {
-        main_.platform().dialogs->inform(title, Text(message), MessageIcon::Exclamation);
+    boxEvents_->refuse(box, [this, box, title, message] {
+        main_.platform().dialogs->inform(title, Text(message), MessageIcon::Exclamation, box->window());
     });
 }
 

@@ -57,11 +57,8 @@ protected:
     {
         main.Contronic_Click(); // VD is checked under Contronic only
         main.SettlingTime_Click();
-        main.show();
-        Tune();
-        trend = CopyToTrend();
+        trend = ShowTunedTrend();
         ASSERT_TRUE(trend);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(trend));
         for (QMainWindow* window : {static_cast<QMainWindow*>(&main), static_cast<QMainWindow*>(trend)}) {
             for (const char* name : {"txtA", "txtVD", "txtKD", "txtTdf", "txtDiffGain"}) {
                 QLineEdit* box = Box(window, name);

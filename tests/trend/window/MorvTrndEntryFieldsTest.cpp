@@ -14,11 +14,8 @@ class MorvTrndEntryFieldsTest : public TrendFixture {
 protected:
     void SetUp() override
     {
-        main.show();
-        Tune();
-        trend = CopyToTrend();
+        trend = ShowTunedTrend();
         ASSERT_TRUE(trend);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(trend));
         for (QLineEdit* box : {trend->txtA, trend->txtVD, trend->txtKD, trend->txtTfil, trend->txtTdf,
                                trend->txtDiffGain})
             box->show();

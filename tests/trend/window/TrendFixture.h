@@ -87,6 +87,15 @@ protected:
     }
     MorvTrnd* CopyToTrend() { return ClickCopyToTrend(main); }
 
+    // The main window shown and tuned, and the trend window copied from it and active.
+    MorvTrnd* ShowTunedTrend()
+    {
+        main.show();
+        Tune();
+        MorvTrnd* trend = CopyToTrend();
+        return trend && QTest::qWaitForWindowActive(trend) ? trend : nullptr;
+    }
+
     // A tuning copied to the trend window, active, and the text typed into its box; the user is
     // still in the box.
     QLineEdit* TrendBoxTyping(QLineEdit* MorvTrnd::*box, const char* typed)
