@@ -266,18 +266,9 @@ TEST(MorvTrndRealMessageBoxes, TheRefusalsOwnMessageBoxTakingAndGivingBackTheFoc
 {
     auto dialogs = std::make_shared<ClosingDialogs>();
     ScriptedPlatform scripted;
-    Platform platform = scripted.platform();
-    platform.dialogs = dialogs;
-    Morv main{platform};
-    main.show();
-    main.txtKp->setText("1");
-    main.txtTheta->setText("1");
-    main.txtTau->setText("4");
-    main.txtTs->setText("1");
-    RecordTuning(main);
-    MorvTrnd* trend = ClickCopyToTrend(main);
+    Morv main{WithDialogs(scripted, dialogs)};
+    MorvTrnd* trend = ShowTrendCopiedFrom(main);
     ASSERT_TRUE(trend);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(trend));
 
     trend->txtEndTime->setText("0");
     TabInto(trend->txtEndTime);

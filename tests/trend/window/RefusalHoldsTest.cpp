@@ -234,16 +234,9 @@ TEST(RefusalHoldsRealMessageBox, TheMessageOpensOverTheBoxsWindowWhicheverWindow
 {
     auto dialogs = std::make_shared<AnsweredDialogs>();
     ScriptedPlatform scripted;
-    Platform platform = scripted.platform();
-    platform.dialogs = dialogs;
-    Morv main{platform};
-    main.show();
-    for (auto [box, typed] : {std::pair{main.txtKp, "1"}, std::pair{main.txtTheta, "1"}, std::pair{main.txtTau, "4"},
-                              std::pair{main.txtTs, "1"}})
-        box->setText(QString::fromLatin1(typed));
-    RecordTuning(main);
-    MorvTrnd* trend = ClickCopyToTrend(main);
-    ASSERT_TRUE(trend && QTest::qWaitForWindowActive(trend));
+    Morv main{WithDialogs(scripted, dialogs)};
+    MorvTrnd* trend = ShowTrendCopiedFrom(main);
+    ASSERT_TRUE(trend);
 
     ASSERT_TRUE(ActivateWindow(&main));
     TypeOver(main.txtPmax, "0");

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The main window's settings and boxes recorded as the last tuning, and "Copy to trend" enabled.
@@ -29,6 +31,27 @@ inline MorvTrnd* ClickCopyToTrend(Morv& window)
     window.cmdTrend->click();
     QApplication::processEvents();
     return qobject_cast<MorvTrnd*>(window.LoadedWindows.find(QString::fromLatin1(MorvTrnd::WindowName)));
+}
+
+// The platform of the tests with message boxes of its own, real ones among them.
+inline morvex::Platform WithDialogs(morvex::ScriptedPlatform& scripted, std::shared_ptr<morvex::DialogService> dialogs)
+{
+    morvex::Platform platform = scripted.platform();
+    platform.dialogs = std::move(dialogs);
+    return platform;
+}
+
+// The main window shown with a model typed and tuned, and the trend window copied from it and
+// active.
+inline MorvTrnd* ShowTrendCopiedFrom(Morv& main)
+{
+    main.show();
+    for (auto [box, typed] : {std::pair{main.txtKp, "1"}, std::pair{main.txtTheta, "1"}, std::pair{main.txtTau, "4"},
+                              std::pair{main.txtTs, "1"}})
+        box->setText(QString::fromLatin1(typed));
+    RecordTuning(main);
+    MorvTrnd* trend = ClickCopyToTrend(main);
+    return trend && QTest::qWaitForWindowActive(trend) ? trend : nullptr;
 }
 
 // The focus moves as a tab would move it; the leave of the box it comes from follows.
