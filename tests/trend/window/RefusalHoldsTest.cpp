@@ -150,11 +150,12 @@ TEST_F(RefusalHoldsTest, TheUserIsBackInTheRefusedBoxWhateverTheWindowManagerDoe
                 QObject::disconnect(late);
                 answerWhileShown = nullptr;
                 ExpectBackIn(refusal.box, refusal.message);
+                EXPECT_TRUE(refusal.box->window()->grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/refusal-holds-") +
+                                                               refusal.box->window()->objectName() + ".png"));
                 refusal.box->setText(kept);
             }
         }
     }
-    EXPECT_TRUE(main.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/refusal-holds-main.png")));
 }
 
 // A right-click through its window, which asks for the context menu after delivering the press.
