@@ -52,7 +52,6 @@ protected:
         scripted.dialogs->clear();
     }
 
-
     // The message opened once, over the box's window, with no menu open; now the user is in the box
     // with its text selected, and what he types goes there.
     void ExpectBackIn(QLineEdit* box, const char* message)
