@@ -37,9 +37,9 @@ void BoxEvents::attach(QLineEdit* box, BoxEventHandlers handlers)
     BoxFocus::instance().attach(box, std::move(handlers.gotFocus), std::move(handlers.lostFocus));
 }
 
-void BoxEvents::refuse(QLineEdit* box, const std::function<void()>& showMessage)
+void BoxEvents::refuse(QLineEdit* box, DialogService& dialogs, Message message)
 {
-    BoxFocus::instance().refuse(box, showMessage);
+    BoxFocus::instance().refuse(box, dialogs, std::move(message));
 }
 
 bool BoxEvents::eventFilter(QObject* watched, QEvent* event)

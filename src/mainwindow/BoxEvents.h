@@ -2,6 +2,8 @@
 // The events of a window's text boxes as its handlers expect them: the character a key types
 // (which the handler may drop), entering a box, and leaving it. When a box counts as entered and
 // as left is the application's box focus (BoxFocus.h).
+#include "platform/DialogService.h"
+
 #include <QObject>
 
 #include <functional>
@@ -24,7 +26,7 @@ public:
     void attach(QLineEdit* box, BoxEventHandlers handlers);
 
     // A box refuses the value it was left with; see BoxFocus::refuse.
-    void refuse(QLineEdit* box, const std::function<void()>& showMessage);
+    void refuse(QLineEdit* box, DialogService& dialogs, Message message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

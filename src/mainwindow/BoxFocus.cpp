@@ -124,7 +124,7 @@ void BoxFocus::attach(QLineEdit* box, std::function<void()> gotFocus, std::funct
         held_ = box;
 }
 
-void BoxFocus::refuse(QLineEdit* box, const std::function<void()>& showMessage)
+void BoxFocus::refuse(QLineEdit* box, DialogService& dialogs, Message message)
 {
     if (refusing_ || !leaveMayRefuse_)
         return;
@@ -136,7 +136,8 @@ void BoxFocus::refuse(QLineEdit* box, const std::function<void()>& showMessage)
     // enters it again; the user is in it all the same.
     held_ = box;
     const QPointer<QLineEdit> refused(box);
-    showMessage();
+    message.over = box->window();
+    dialogs.show(message);
     // The window system answers the click that left the box in its own time, perhaps only while
     // the message is up, by activating the window clicked.
     if (refused)

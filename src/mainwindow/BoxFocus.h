@@ -21,6 +21,8 @@
 // click or key that overtook it is dropped, as if the refusal had come before it, and so is the
 // context menu of a dropped right-click. A click or key in the other window leaves the box at once,
 // whether or not the window is active yet.
+#include "platform/DialogService.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -42,12 +44,12 @@ public:
     void attach(QLineEdit* box, std::function<void()> gotFocus, std::function<void()> lostFocus);
 
     // A box refuses the value it was left with: any open menu closes, the box's window becomes the
-    // active one, the box takes the focus back, selects its whole text and then shows its message,
-    // which is to open over the box's window. Once the message is answered the user is back in the
-    // box with its text selected, whichever window the window system activated meanwhile. A leave
-    // that the refusal itself causes (of the box the user had gone on to) may not refuse in turn,
-    // so two boxes that both hold refused values cannot take the focus from each other without end.
-    void refuse(QLineEdit* box, const std::function<void()>& showMessage);
+    // active one, the box takes the focus back, selects its whole text and then shows the message
+    // over its window. Once the message is answered the user is back in the box with its text
+    // selected, whichever window the window system activated meanwhile. A leave that the refusal
+    // itself causes (of the box the user had gone on to) may not refuse in turn, so two boxes that
+    // both hold refused values cannot take the focus from each other without end.
+    void refuse(QLineEdit* box, DialogService& dialogs, Message message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

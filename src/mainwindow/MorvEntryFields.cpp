@@ -24,11 +24,10 @@ bool Morv::FilterKey(KeyFilter filter, int& KeyAscii)
 
 void Morv::Refuse(QLineEdit* box, std::string_view message)
 {
-    boxEvents_->refuse(box, [this, box, message] {
-        platform().dialogs->inform(QStringLiteral("Morvex failure"),
-                                   QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-                                   MessageIcon::Exclamation, box->window());
-    });
+    boxEvents_->refuse(box, *platform().dialogs,
+                       {QStringLiteral("Morvex failure"),
+                        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                        MessageIcon::Exclamation});
 }
 
 void Morv::CheckEntry(QLineEdit* box, CheckedEntry entry)

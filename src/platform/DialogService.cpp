@@ -9,9 +9,9 @@ QWidget* MessageParent(const Message& message)
     return message.over ? message.over : QApplication::activeWindow();
 }
 
-void DialogService::inform(const QString& title, const QString& text, MessageIcon icon, QWidget* over)
+void DialogService::inform(const QString& title, const QString& text, MessageIcon icon)
 {
-    show({title, text, icon, MessageButtons::Ok, MessageAnswer::Ok, over});
+    show({title, text, icon, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 bool DialogService::askYes(const QString& title, const QString& text, MessageIcon icon, MessageAnswer defaultAnswer)

@@ -31,7 +31,7 @@ public:
     virtual MessageAnswer show(const Message& message) = 0;
 
     // The common cases, in the order the windows write them.
-    void inform(const QString& title, const QString& text, MessageIcon icon, QWidget* over = nullptr);
+    void inform(const QString& title, const QString& text, MessageIcon icon);
     bool askYes(const QString& title, const QString& text, MessageIcon icon, MessageAnswer defaultAnswer);
 };
 

@@ -1,5 +1,6 @@
 #include "mainwindow/BoxEvents.h"
 
+#include "platform/ScriptedDialogService.h"
 #include "platform/UserMoves.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ struct TwoBoxes {
         window.setCentralWidget(central);
         QObject::connect(button, &QPushButton::clicked, [this] { log.push_back("clicked"); });
         QObject::connect(item, &QAction::triggered, [this] { log.push_back("item"); });
+        dialogs.whileShown = [this](const morvex::Message& message) { messages.push_back(message.title.toStdString()); };
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -46,7 +48,7 @@ struct TwoBoxes {
                 [this, box, name] {
                     log.push_back(name + " lost");
                     if (refusing)
-                        events.refuse(box, [this, name] { messages.push_back(name); });
+                        events.refuse(box, dialogs, {QString::fromStdString(name), QStringLiteral("refused")});
                 }};
     }
 
@@ -68,6 +70,7 @@ struct TwoBoxes {
     QMenu* menu = window.menuBar()->addMenu(QStringLiteral("Settings"));
     QAction* item = menu->addAction(QStringLiteral("Use"));
     morvex::BoxEvents events{&window};
+    morvex::ScriptedDialogService dialogs;
     std::vector<std::string> log;
     std::vector<std::string> messages;
     bool refusing = false;

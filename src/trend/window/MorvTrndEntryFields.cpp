@@ -102,9 +102,7 @@ void MorvTrnd::KeyPress(KeyFilter filter, int& KeyAscii)
 
 void MorvTrnd::Refuse(QLineEdit* box, const QString& title, std::string_view message)
 {
-    boxEvents_->refuse(box, [this, box, title, message] {
-        main_.platform().dialogs->inform(title, Text(message), MessageIcon::Exclamation, box->window());
-    });
+    boxEvents_->refuse(box, *main_.platform().dialogs, {title, Text(message), MessageIcon::Exclamation});
 }
 
 void MorvTrnd::CheckCoefficient(QLineEdit* box, CheckedEntry entry)
