@@ -1,10 +1,9 @@
 // The trend window's boxes as the user types into them and leaves them, on a shown window.
 #include "TrendFixture.h"
 
-#include "platform/QtDialogService.h"
+#include "platform/AnsweredDialogs.h"
 
 #include <QAction>
-#include <QTimer>
 
 using namespace morvex;
 
@@ -247,24 +246,9 @@ TEST_F(MorvTrndEntryFieldsTest, ABoxDisabledWhileItHoldsTheFocusIsNotChecked)
 
 namespace {
 
-// Real message boxes, each closed as soon as it shows, counted.
-class ClosingDialogs : public QtDialogService {
-public:
-    MessageAnswer show(const Message& message) override
-    {
-        ++shown;
-        QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        return QtDialogService::show(message);
-    }
-    int shown = 0;
-};
-
 TEST(MorvTrndRealMessageBoxes, TheRefusalsOwnMessageBoxTakingAndGivingBackTheFocusRefusesNothingMore)
 {
-    auto dialogs = std::make_shared<ClosingDialogs>();
+    auto dialogs = std::make_shared<morvex::testing::AnsweredDialogs>();
     ScriptedPlatform scripted;
     Morv main{WithDialogs(scripted, dialogs)};
     MorvTrnd* trend = ShowTrendCopiedFrom(main);
@@ -275,7 +259,7 @@ TEST(MorvTrndRealMessageBoxes, TheRefusalsOwnMessageBoxTakingAndGivingBackTheFoc
     TabInto(trend->txtKp);
     for (int i = 0; i < 20; ++i)
         QTest::qWait(5);
-    EXPECT_EQ(dialogs->shown, 1);
+    EXPECT_EQ(dialogs->openedOver.size(), 1U);
     EXPECT_EQ(trend->focusWidget(), trend->txtEndTime) << "the refused box keeps the window's focus";
 
     // The refusal's message box opens while the tap on "Plot" is being delivered.
@@ -289,7 +273,7 @@ TEST(MorvTrndRealMessageBoxes, TheRefusalsOwnMessageBoxTakingAndGivingBackTheFoc
     QTest::mouseClick(trend->cmdPlot, Qt::LeftButton);
     for (int i = 0; i < 20; ++i)
         QTest::qWait(5);
-    EXPECT_EQ(dialogs->shown, 2);
+    EXPECT_EQ(dialogs->openedOver.size(), 2U);
     EXPECT_EQ(scripted.yields, 0) << "no plot starts";
     EXPECT_EQ(trend->focusWidget(), trend->txtA);
 }

@@ -5,11 +5,10 @@
 // whole text selected, so that the keys he types next replace the refused value.
 #include "TrendFixture.h"
 
-#include "platform/QtDialogService.h"
+#include "platform/AnsweredDialogs.h"
 #include "platform/UserMoves.h"
 
 #include <QMenuBar>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -211,22 +210,6 @@ TEST_F(RefusalHoldsTest, ARefusalWithAMenuOpenClosesItFirst)
     ExpectBackIn(main.txtImax, "Ti cannot be zero minutes");
     EXPECT_TRUE(main.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/refusal-menu-closed-main.png")));
 }
-
-// Real message boxes, each answered with Return once it is up, and the window each opened over.
-class AnsweredDialogs : public QtDialogService {
-public:
-    MessageAnswer show(const Message& message) override
-    {
-        QTimer::singleShot(0, [this] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                openedOver.push_back(box->parentWidget());
-                QTest::keyClick(box, Qt::Key_Return);
-            }
-        });
-        return QtDialogService::show(message);
-    }
-    std::vector<QWidget*> openedOver;
-};
 
 // The trend window, activated as the user clicks its "Plot", is activated once more by the window
 // manager after the program has brought the main window back for the refusal.
