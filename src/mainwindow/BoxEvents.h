@@ -25,7 +25,7 @@ public:
 
     void attach(QLineEdit* box, BoxEventHandlers handlers);
 
-    // A box refuses the value it was left with; see BoxFocus::refuse.
+    // A box refuses its value; see BoxFocus::refuse.
     void refuse(QLineEdit* box, DialogService& dialogs, Message message);
 
 protected:

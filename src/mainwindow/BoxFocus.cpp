@@ -94,7 +94,7 @@ void BringBackTo(QLineEdit& box)
 {
     // The box first, so that activating its window lands the focus on it.
     box.setFocus(Qt::OtherFocusReason);
-    if (QWidget* window = box.window(); window != QApplication::activeWindow())
+    if (QWidget* window = box.window(); window->isVisible() && window != QApplication::activeWindow())
         BringToFront(*window);
     box.setSelection(0, static_cast<int>(box.text().length()));
 }

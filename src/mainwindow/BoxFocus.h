@@ -43,12 +43,13 @@ public:
 
     void attach(QLineEdit* box, std::function<void()> gotFocus, std::function<void()> lostFocus);
 
-    // A box refuses the value it was left with: any open menu closes, the box's window becomes the
-    // active one, the box takes the focus back, selects its whole text and then shows the message
-    // over its window. Once the message is answered the user is back in the box with its text
-    // selected, whichever window the window system activated meanwhile. A leave that the refusal
-    // itself causes (of the box the user had gone on to) may not refuse in turn, so two boxes that
-    // both hold refused values cannot take the focus from each other without end.
+    // A box refuses its value, as it is left or at a button that reads it: any open menu closes, the
+    // box's window (when shown) becomes the active one, the box takes the focus back, selects its
+    // whole text and then shows the message over its window. Once the message is answered the user
+    // is back in the box with its text selected, whichever window the window system activated
+    // meanwhile. A leave that the refusal itself causes (of the box the user had gone on to) may not
+    // refuse in turn, so two boxes that both hold refused values cannot take the focus from each
+    // other without end.
     void refuse(QLineEdit* box, DialogService& dialogs, Message message);
 
 protected:

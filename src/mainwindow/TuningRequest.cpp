@@ -11,6 +11,7 @@
 #include "engine/ResultDisplay.h"
 #include "engine/methods/PublishedMethod.h"
 #include "engine/SearchSetUp.h"
+#include "mainwindow/BoxFocus.h"
 #include "mainwindow/EstimateReviewQuestions.h"
 #include "mainwindow/Morv.h"
 #include "mainwindow/MorvSnapshotBoxes.h"
@@ -89,15 +90,10 @@ private:
 
     void RefuseCheck(const RequestCheck& check)
     {
-        if (!check.focusBox.empty())
-            FocusAndSelect(w_.findChild<QLineEdit*>(QString::fromStdString(check.focusBox)));
-        Refuse(Joined(check.lines));
-    }
-
-    static void FocusAndSelect(QLineEdit* box)
-    {
-        box->setFocus();
-        box->setSelection(0, static_cast<int>(box->text().size()));
+        if (check.focusBox.empty())
+            Refuse(Joined(check.lines));
+        else
+            RefuseIn(w_.findChild<QLineEdit*>(QString::fromStdString(check.focusBox)), Joined(check.lines));
     }
 
     void ResetLimitHighlights()
@@ -119,8 +115,7 @@ private:
         const std::optional<double> lambda =
             w_.txtLambda->text().isEmpty() ? std::nullopt : std::optional(ValueOf(w_.txtLambda));
         if (settings_.method == TuningMethod::IMC && lambda && OutsideModelRange(*lambda)) {
-            FocusAndSelect(w_.txtLambda);
-            Refuse(QStringLiteral("Lambda must lie between 1E-09 and 1E+09 minutes."));
+            RefuseIn(w_.txtLambda, QStringLiteral("Lambda must lie between 1E-09 and 1E+09 minutes."));
             return false;
         }
         const MethodInput input{settings_, ValueOf(w_.txtKp), ValueOf(w_.txtTheta), ValueOf(w_.txtTau),
@@ -180,8 +175,7 @@ private:
             {actions == ActionsIncluded::PID ? w_.txtTd : nullptr, QStringLiteral("Td")}};
         for (const auto& [box, term] : starts) {
             if (box && OutsideModelRange(ValueOf(box))) {
-                FocusAndSelect(box);
-                Refuse(QStringLiteral("Start value of ") + term + QStringLiteral(" must be 0 or lie\rbetween 1E-09 and 1E+09."));
+                RefuseIn(box, QStringLiteral("Start value of ") + term + QStringLiteral(" must be 0 or lie\rbetween 1E-09 and 1E+09."));
                 return false;
             }
         }
@@ -249,8 +243,7 @@ private:
             if (box->isHidden())
                 continue;
             if (const auto refusal = EntryRefusal(entry, ValueOf(box), settings_.system)) {
-                FocusAndSelect(box);
-                Refuse(QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())));
+                RefuseIn(box, QString::fromUtf8(refusal->data(), static_cast<qsizetype>(refusal->size())));
                 return false;
             }
         }
@@ -387,6 +380,12 @@ private:
     void Refuse(const QString& text)
     {
         w_.platform().dialogs->inform(kFailureTitle, text, MessageIcon::Information);
+    }
+
+    // The box takes the focus back with its text selected, and the message opens over its window.
+    void RefuseIn(QLineEdit* box, const QString& text)
+    {
+        BoxFocus::instance().refuse(box, *w_.platform().dialogs, {kFailureTitle, text, MessageIcon::Information});
     }
 
     bool AskQuestion(const QString& title, const QString& text)

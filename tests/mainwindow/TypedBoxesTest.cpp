@@ -141,8 +141,9 @@ TEST_F(TypedBoxesTest, ABoxWithASelectionDrawsNoCaretWhileItsWindowIsInactive)
 }
 
 // A click on "Tune controller" reaches the window before the window system has activated it, and
-// the tuning refuses a box: the program selects the box's text for the user's return, and draws no
-// caret while the keys still go elsewhere.
+// the tuning refuses a box. The window manager keeps another window active until the message is up:
+// the box selected for the user's return draws no caret while the keys still go elsewhere. Once the
+// message is answered the user is in the box.
 TEST_F(TypedBoxesTest, ABoxSelectedByTheProgramInAnInactiveWindowDrawsNoCaret)
 {
     const SteadyCaret steady;
@@ -155,18 +156,31 @@ TEST_F(TypedBoxesTest, ABoxSelectedByTheProgramInAnInactiveWindowDrawsNoCaret)
     elsewhere.show();
     ASSERT_TRUE(ActivateWindow(&elsewhere));
     scripted.dialogs->clear();
+    const QMetaObject::Connection heldOff = QObject::connect(qApp, &QApplication::focusChanged, [&] {
+        if (QApplication::activeWindow() == &window && scripted.dialogs->shown().empty())
+            elsewhere.activateWindow();
+    });
+    bool activeWhileShown = true;
+    bool caretWhileShown = true;
+    scripted.dialogs->whileShown = [&](const Message&) {
+        activeWhileShown = window.isActiveWindow();
+        Paint(window.txtKp);
+        caretWhileShown = CaretDrawn(window.txtKp);
+        EXPECT_EQ(window.focusWidget(), window.txtKp);
+        EXPECT_EQ(Text(window.txtKp), window.txtKp->selectedText().toStdString());
+        EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-refused-inactive.png")));
+    };
 
     QTest::mouseClick(window.cmdTune, Qt::LeftButton);
     Settle();
+    QObject::disconnect(heldOff);
     ASSERT_EQ(Messages(), std::vector<std::string>{"Process gain cannot be zero."});
-    ASSERT_FALSE(window.isActiveWindow());
-    EXPECT_EQ(window.focusWidget(), window.txtKp);
-    EXPECT_EQ(Text(window.txtKp), window.txtKp->selectedText().toStdString());
-    Paint(window.txtKp);
-    EXPECT_FALSE(CaretDrawn(window.txtKp)) << "while the window is inactive";
-    EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/main-kp-refused-inactive.png")));
+    ASSERT_FALSE(activeWhileShown);
+    EXPECT_FALSE(caretWhileShown) << "while the window is inactive";
 
-    ASSERT_TRUE(ActivateWindow(&window));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), window.txtKp);
+    EXPECT_EQ(Text(window.txtKp), window.txtKp->selectedText().toStdString());
     EXPECT_TRUE(CaretDrawn(window.txtKp)) << "back in the box";
 }
 

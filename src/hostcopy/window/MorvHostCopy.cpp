@@ -4,6 +4,7 @@
 
 #include "hostcopy/transfer/CopyChecks.h"
 #include "hostcopy/transfer/TransferSequence.h"
+#include "mainwindow/BoxEvents.h"
 #include "mainwindow/BoxValues.h"
 
 #include <QGroupBox>
@@ -86,10 +87,9 @@ void Morv::PlantFrameTransfer_Click(PlantFrameId id)
     QLineEdit* refused = boxes.at(static_cast<std::size_t>(refusal->box));
     if (refusal->frame == FrameAfter::HideBeforeMessage)
         shown->hide();
-    refused->setFocus(Qt::OtherFocusReason);
-    refused->selectAll();
-    platform_.dialogs->inform(QString::fromStdString(refusal->title), QString::fromStdString(refusal->message),
-                              MessageIcon::Exclamation);
+    boxEvents_->refuse(refused, *platform_.dialogs,
+                       {QString::fromStdString(refusal->title), QString::fromStdString(refusal->message),
+                        MessageIcon::Exclamation});
     if (refusal->frame == FrameAfter::HideAfterMessage)
         shown->hide();
 }

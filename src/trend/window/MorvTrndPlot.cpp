@@ -2,6 +2,7 @@
 // result boxes, and the end of the plot.
 #include "trend/window/MorvTrnd.h"
 
+#include "mainwindow/BoxEvents.h"
 #include "mainwindow/BoxValues.h"
 #include "mainwindow/Morv.h"
 #include "platform/TwipCanvas.h"
@@ -131,11 +132,9 @@ void MorvTrnd::cmdPlot_Click()
 {
     const TrendPlotInputs in = PlotInputs();
     if (const auto refusal = CheckTrendPlot(in)) {
-        QLineEdit* box = PlotBox(refusal->box);
-        box->setFocus();
-        box->selectAll();
-        main_.platform().dialogs->inform(QStringLiteral("Trend failure"), QString::fromStdString(refusal->message),
-                                         MessageIcon::Information);
+        boxEvents_->refuse(PlotBox(refusal->box), *main_.platform().dialogs,
+                           {QStringLiteral("Trend failure"), QString::fromStdString(refusal->message),
+                            MessageIcon::Information});
         return;
     }
 

@@ -257,6 +257,30 @@ TEST_F(CopyToPid, ARefusedCopyMarksTheBoxAndWritesNothing)
     EXPECT_TRUE(window.grab().save(QStringLiteral(MORVEX_SHOTS_DIR "/copy-to-pid-refused.png")));
 }
 
+// The window manager activates another window while the message of a refused copy is up: once it
+// is answered the user is in the refused box, its window the active one.
+TEST_F(CopyToPid, ARefusedCopyLeavesTheUserInTheBoxWhateverTheWindowManagerDoes)
+{
+    QWidget elsewhere;
+    elsewhere.show();
+    TuneFor("LC1");
+    Click(window.cmdCopy);
+    window.txtTs->setText("601");
+    SetTuning("1", "1", "0");
+    scripted.dialogs->whileShown = [&](const Message&) {
+        elsewhere.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &elsewhere; }));
+    };
+    ClickInFrame(window.fraDrum, "cmdDrumTransfer");
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(scripted.dialogs->shown().size(), 1U);
+    EXPECT_EQ(scripted.dialogs->shown()[0].over, &window);
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), window.txtTs);
+    EXPECT_EQ(window.txtTs->selectedText(), window.txtTs->text());
+}
+
 TEST_F(CopyToPid, CancelHidesTheFrameAndKeepsItsSelection)
 {
     TuneFor("QC5");

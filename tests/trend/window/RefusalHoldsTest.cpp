@@ -156,6 +156,39 @@ TEST_F(RefusalHoldsTest, TheUserIsBackInTheRefusedBoxWhateverTheWindowManagerDoe
     }
 }
 
+// The value passes as the user leaves the box for the other window, and the button of the box's own
+// window refuses it: "Tune controller" a model with no gain, "Plot" a loop with no lag. The click
+// reaches the window before or after the window system activates it, and while the message is up
+// the window manager activates the other window.
+TEST_F(RefusalHoldsTest, AButtonsRefusalLeavesTheUserInTheBoxWhateverTheWindowManagerDoes)
+{
+    const struct {
+        QLineEdit* box;
+        QPushButton* button;
+        const char* message;
+    } refusals[] = {
+        {main.txtKp, main.cmdTune, "Process gain cannot be zero."},
+        {trend->txtTau, trend->cmdPlot, "Lag cannot be zero."},
+    };
+    for (const auto& refusal : refusals) {
+        QWidget* own = refusal.box->window();
+        QWidget* other = own == &main ? static_cast<QWidget*>(trend) : &main;
+        const QString kept = refusal.box->text();
+        for (const bool activatedFirst : {true, false}) {
+            SCOPED_TRACE(refusal.button->objectName().toStdString() +
+                         (activatedFirst ? ", activated first" : ", the press first"));
+            TypeInto(refusal.box, "0");
+            ASSERT_TRUE(ActivateWindow(other));
+            answerWhileShown = [other] { ASSERT_TRUE(ActivateWindow(other)); };
+            ClickIntoWindow(refusal.button, activatedFirst);
+            Settle();
+            answerWhileShown = nullptr;
+            ExpectBackIn(refusal.box, refusal.message);
+            refusal.box->setText(kept);
+        }
+    }
+}
+
 // A right-click through its window, which asks for the context menu after delivering the press.
 void RightClick(QWidget* control)
 {
